@@ -1,0 +1,20 @@
+# The tests and the benchmarks, which share the fixtures in tests/support.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(support STATIC ${support_sources})
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC desktop)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)
+add_executable(oozeholm-tests ${test_sources})
+target_link_libraries(oozeholm-tests PRIVATE support driver GTest::gmock GTest::gtest_main)
+include(GoogleTest)
+gtest_discover_tests(oozeholm-tests DISCOVERY_MODE PRE_TEST)
+
+file(GLOB benchmark_sources CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
+if(benchmark_sources)
+  add_executable(oozeholm-bench ${benchmark_sources})
+  target_link_libraries(oozeholm-bench PRIVATE support benchmark::benchmark_main)
+endif()

@@ -1,0 +1,102 @@
+#include "platform/ini_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace oozeholm {
+namespace {
+
+std::string_view trimmed(std::string_view text, std::string_view unwanted = " \t\r") {
+  const auto first = text.find_first_not_of(unwanted);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(unwanted) - first + 1);
+}
+
+std::string_view take_line(std::string_view& text) {
+  const std::string_view line = text.substr(0, text.find('\n'));
+  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  return trimmed(line);
+}
+
+}  // namespace
+
+IniFile IniFile::parse(std::string_view text) {
+  IniFile file;
+  Section* section = nullptr;
+  while (!text.empty()) {
+    const std::string_view line = take_line(text);
+    const auto equals = line.find('=');
+    if (line.starts_with('[')) {
+      // The keys under a broken heading must not overwrite those of the section before it.
+      section =
+          line.ends_with(']') ? &file.section_named(line.substr(1, line.size() - 2)) : nullptr;
+    } else if (section && equals != std::string_view::npos && equals > 0) {
+      section->set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1), " \t\""));
+    }
+  }
+  return file;
+}
+
+std::string IniFile::to_text() const {
+  std::string text;
+  for (const Section& section : sections_) {
+    if (section.keys.empty()) continue;
+    text.append("[").append(section.name).append("]\n");
+    for (const std::string& key : section.keys) {
+      text.append(key).append("=").append(section.values.at(key)).append("\n");
+    }
+  }
+  return text;
+}
+
+bool IniFile::has(std::string_view section, std::string_view key) const {
+  return find(section, key) != nullptr;
+}
+
+double IniFile::read(std::string_view section, std::string_view key, double fallback) const {
+  const std::string* text = find(section, key);
+  if (!text) return fallback;
+  double value = 0;
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, value);
+  return error == std::errc() && stop == end && std::isfinite(value) ? value : fallback;
+}
+
+int IniFile::read_int(std::string_view section, std::string_view key, int fallback, int low,
+                      int high) const {
+  return static_cast<int>(std::clamp<double>(read(section, key, fallback), low, high));
+}
+
+void IniFile::write(std::string_view section, std::string_view key, double value) {
+  std::array<char, 32> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  section_named(section).set(key, {digits.data(), end});
+}
+
+void IniFile::erase(std::string_view section, std::string_view key) {
+  Section& found = section_named(section);
+  found.values.erase(std::string(key));
+  std::erase(found.keys, key);
+}
+
+void IniFile::Section::set(std::string_view key, std::string_view value) {
+  if (values.insert_or_assign(std::string(key), value).second) keys.emplace_back(key);
+}
+
+IniFile::Section& IniFile::section_named(std::string_view name) {
+  // From the back, where the section that is being written stands.
+  const auto found = std::ranges::find(sections_.rbegin(), sections_.rend(), name, &Section::name);
+  if (found != sections_.rend()) return *found;
+  return sections_.emplace_back(Section{std::string(name), {}, {}});
+}
+
+const std::string* IniFile::find(std::string_view section, std::string_view key) const {
+  const auto found = std::ranges::find(sections_, section, &Section::name);
+  if (found == sections_.end()) return nullptr;
+  const auto value = found->values.find(std::string(key));
+  return value == found->values.end() ? nullptr : &value->second;
+}
+
+}  // namespace oozeholm

@@ -1,0 +1,43 @@
+// The contents of an ini file of numbers: sections and keys in the order they were written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace oozeholm {
+
+class IniFile {
+ public:
+  /// Skips what it cannot make sense of.
+  static IniFile parse(std::string_view text);
+  std::string to_text() const;
+
+  bool has(std::string_view section, std::string_view key) const;
+  /// The fallback stands in for a missing key, and for a value that is not a finite number.
+  double read(std::string_view section, std::string_view key, double fallback) const;
+  /// `read`, cut to a whole number and brought into a range.
+  int read_int(std::string_view section, std::string_view key, int fallback, int low,
+               int high) const;
+
+  /// In the shortest form that reads back exactly.
+  void write(std::string_view section, std::string_view key, double value);
+  void erase(std::string_view section, std::string_view key);
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::string> keys;
+    std::unordered_map<std::string, std::string> values;
+
+    void set(std::string_view key, std::string_view value);
+  };
+
+  Section& section_named(std::string_view name);
+  const std::string* find(std::string_view section, std::string_view key) const;
+
+  std::vector<Section> sections_;
+};
+
+}  // namespace oozeholm
