@@ -1,0 +1,16 @@
+#include "app/room_builder.h"
+
+#include "core/game.h"
+
+namespace oozeholm {
+
+void build_room(Game& game) {
+  const RoomId room = game.room_id();
+  if (room == RoomId::rm_mainmenu || room == RoomId::rm_mainmenulevels) {
+    game.discard_waiting_rooms();
+    game.audio.load(SoundGroup::kEffects);
+    game.audio.load(SoundGroup::kMusic);
+  }
+}
+
+}  // namespace oozeholm

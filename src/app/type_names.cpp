@@ -1,0 +1,51 @@
+#include "app/type_names.h"
+
+#include <regex>
+
+namespace oozeholm {
+namespace {
+
+// Regular expressions, in which "{}" is a clan's word (none for green).
+constexpr std::string_view kTypeNames[] = {
+    // Shared
+    "obj_cameramovement", "obj_(closing|opening)loadingscreen[LR]", "obj_(star|smoke)particle",
+
+    // Front end
+    "HUD_control_main_menu(_levels)?", "obj_main_menu_box[LCR](continue|randomcontinue)?",
+    "obj_main_menu_(sound|music|home|resetgame)button",
+    "obj_main_menu_(grass|slimes|slimespawn[12]|comingsoon)",
+    "obj_main_menu_(levelselect|nextsetoflevels|startrandomisland|selectclans|selectmapsize)",
+    "obj_mainmenu_(twitter|facebook)link", "obj_privacypolicylink", "obj_resetfilesmenu",
+
+    // Island ground
+
+    // Towns
+
+    // Map
+
+    // Level extras
+
+    // Battlefield
+
+    // Units
+    "par_{}slime",
+
+    // Fortifications
+
+    // Cards
+};
+
+}  // namespace
+
+bool is_type_name(std::string_view name) {
+  static const std::regex kAnyName = [] {
+    std::string choices;
+    for (const std::string_view pattern : kTypeNames) choices.append(pattern).append("|");
+    choices.pop_back();
+    return std::regex(
+        std::regex_replace(choices, std::regex(R"(\{\})"), "(|grey|red|blue|yellow)"));
+  }();
+  return std::regex_match(name.begin(), name.end(), kAnyName);
+}
+
+}  // namespace oozeholm

@@ -1,0 +1,25 @@
+// Paints draw lists into PNG files, without a window.
+#pragma once
+
+#include "desktop/renderer.h"
+#include "platform/screen.h"
+
+namespace oozeholm {
+
+class Screenshots {
+ public:
+  /// Throws when the assets cannot be found.
+  explicit Screenshots(Size size = kViewSize);
+
+  /// Throws when a picture is missing or broken.
+  void paint(const DrawList& picture);
+  /// Writes what was painted last. Throws when it cannot.
+  void save(const std::string& file) const;
+
+ private:
+  Surface surface_;
+  SdlRenderer target_;
+  Renderer renderer_;
+};
+
+}  // namespace oozeholm

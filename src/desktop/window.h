@@ -1,0 +1,36 @@
+// The game's window: it shows the picture and reports the mouse or finger.
+#pragma once
+
+#include <optional>
+
+#include "desktop/renderer.h"
+#include "platform/pointer.h"
+
+namespace oozeholm {
+
+class Window {
+ public:
+  /// Throws when there is no display.
+  Window(const std::filesystem::path& assets, bool fullscreen);
+
+  /// Hands what has happened to the pointer. False once the player has closed the window.
+  bool poll(Pointer& pointer);
+  void show(const DrawList& picture);
+
+ private:
+  /// Keeps SDL running for as long as the other members need it.
+  struct Video {
+    Video();
+    ~Video() { SDL_Quit(); }
+  };
+
+  Point to_view(int x, int y) const;
+  void toggle_fullscreen();
+
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  SdlRenderer target_;
+  Renderer renderer_;
+};
+
+}  // namespace oozeholm
