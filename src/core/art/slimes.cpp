@@ -12,10 +12,10 @@ constexpr int kPoses = 6;
 
 int frames_of(UnitKind kind, SlimePose pose) {
   if (pose == SlimePose::kDeath) return 27;
+  if (kind == UnitKind::kKing && pose == SlimePose::kThrow) return 17;
   if (pose == SlimePose::kThrow) return 56;
   if (pose != SlimePose::kAttack) return 12;
   if (kind == UnitKind::kSlinger) return 60;
-  if (kind == UnitKind::kKing) return 56;
   return kind == UnitKind::kArcher ? 44 : 24;
 }
 
@@ -30,8 +30,10 @@ struct Table {
     for (const UnitKind kind : kUnitKinds) {
       for (int pose = 0; pose < kPoses; ++pose) {
         for (const Facing facing : kFacings) {
-          names.push_back("spr_{}" + std::string(kUnitStems[kind]) + kInfixes[pose] +
-                          kFacingLetters[facing]);
+          const bool king = kind == UnitKind::kKing;
+          names.push_back("spr_{}" + std::string(kUnitStems[kind]) +
+                          kInfixes[king && pose == 3 ? 2 : pose] + kFacingLetters[facing] +
+                          (king && pose == 2 ? "G" : ""));
           sprites.push_back({.name = names.back(),
                              .size = {128, 128},
                              .frames = frames_of(kind, static_cast<SlimePose>(pose)),

@@ -8,14 +8,23 @@ namespace oozeholm {
 
 enum class SlimePose {
   kWalk,
-  kStand,
+  kStand,   ///< Made for an animation speed of 0.05. Frame 0 is the one for icons and portraits.
   kAttack,  ///< A swing, a shot, or the king's slam.
-  kThrow,   ///< The spear slime's throw and the king's boulder.
+  kThrow,   ///< The spear slime's throw and the king's boulder; other kinds show their attack.
   kCharge,
   kDeath,  ///< Melts into a puddle, which is its last frame.
 };
 
+inline constexpr std::array kSlimePoses{SlimePose::kWalk,  SlimePose::kStand,  SlimePose::kAttack,
+                                        SlimePose::kThrow, SlimePose::kCharge, SlimePose::kDeath};
+
 /// Drawn in a clan's palette. The name has a "{}" for the clan's word: "spr_{}heavyslimeAL".
 const Sprite& slime_sprite(UnitKind kind, SlimePose pose, Facing facing);
+
+/// Pixels above a unit's position at which its corpse is made. The death sprites allow for it.
+constexpr double corpse_lift(UnitKind kind) {
+  if (kind == UnitKind::kKing) return 38;
+  return kind == UnitKind::kBig ? 37 : 22;
+}
 
 }  // namespace oozeholm
