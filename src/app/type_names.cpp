@@ -26,9 +26,15 @@ constexpr std::string_view kTypeNames[] = {
     // Level extras
 
     // Battlefield
+    "obj_spawnpoint[12]", "obj_battleend1?", "obj_roomblock[UD]", "obj_gatewallblock[RULD]",
+    "obj_slimecoin", "obj_{}(watchtower[12])?attackspot", "obj_{}kingslimeattackspot[12]",
 
     // Units
-    "par_{}slime",
+    "par_{}slime", "obj_{}((medium|heavy|spear|archer|big)?slime|slimeslinger)(death[RULD])?",
+    "obj_{}kingslime(deathR|attack|attackdeath)?",
+    "obj_{}slimeslingerattack([LR]|death([RULD]|H[UD]))",
+    "obj_{}(archerslime|spearslimerange)attackR", "obj_text_(block|critical_hit)",
+    "obj_smokeeffect",
 
     // Fortifications
 

@@ -1,0 +1,52 @@
+#include "battlefield/attack_spot.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace oozeholm {
+namespace {
+
+/// Also the most that a spot passes on in one step.
+constexpr double kFullHp = 10;
+constexpr double kKingSpotOffset = 40;
+constexpr Size kSize{28, 28};
+
+constexpr EnumArray<SpotKind, std::string_view, 5> kTypeNames{{
+    "obj_{}attackspot",
+    "obj_{}watchtower1attackspot",
+    "obj_{}watchtower2attackspot",
+    "obj_{}kingslimeattackspot1",
+    "obj_{}kingslimeattackspot2",
+}};
+
+}  // namespace
+
+AttackSpot::AttackSpot(SpotKind kind, Clan clan, Destructible& owner)
+    : Combatant(clan, kFullHp), kind_(kind), owner_(owner) {
+  mask = Box::centred({}, kSize);
+  visible = false;
+}
+
+void AttackSpot::step(Game& game) {
+  Destructible* owner = owner_.get();
+  if (!owner) {
+    game.room.destroy(*this);
+    return;
+  }
+  if (kind_ == SpotKind::kKingLeft || kind_ == SpotKind::kKingRight) {
+    move_to(beside_king(kind_, owner->position()));
+  }
+  if (hp < kFullHp) {
+    owner->hp -= std::min(kFullHp - hp, kFullHp);
+    hp = kFullHp;
+  }
+}
+
+std::string AttackSpot::type_name() const { return with_clan_word(kTypeNames[kind_], clan()); }
+
+Point AttackSpot::beside_king(SpotKind kind, Point king) {
+  return king + Point{kind == SpotKind::kKingLeft ? -kKingSpotOffset : kKingSpotOffset, 0};
+}
+
+}  // namespace oozeholm
