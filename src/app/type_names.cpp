@@ -18,6 +18,9 @@ constexpr std::string_view kTypeNames[] = {
     "obj_mainmenu_(twitter|facebook)link", "obj_privacypolicylink", "obj_resetfilesmenu",
 
     // Island ground
+    "par_workerpathblock", "obj_(effectacidbubblespawn|vocsmokespawn|surf|map_figure)",
+    "obj_path(cross|Tshape[UDLR]|[TB][LR]|S[12]|center[LRUD](nogap)?|corner[TB][LR])",
+    "obj_pathtown(ALL|LUR|LDR|LUD|RUD|LU|LD|RU|RD|LR|UD)",
 
     // Towns
 

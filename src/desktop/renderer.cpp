@@ -8,6 +8,7 @@ namespace oozeholm {
 namespace {
 
 constexpr int kFramesTextIsKept = 2 * kFramesPerSecond;
+constexpr int kFramesMuralIsKept = 8 * kFramesPerSecond;
 constexpr int kFramesSpriteIsKept = 120 * kFramesPerSecond;
 
 Uint8 byte_of(double alpha) { return static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255); }
@@ -58,6 +59,7 @@ void Renderer::fit_to_target() {
     scale_ = letterbox.scale;
     sprites_.clear();
     texts_.clear();
+    murals_.clear();
     typesetter_.forget_sizes();
   }
   SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
@@ -165,6 +167,7 @@ void Renderer::forget_unused_images() {
   };
   std::erase_if(texts_, older_than(kFramesTextIsKept));
   std::erase_if(sprites_, older_than(kFramesSpriteIsKept));
+  murals_.forget_unused_since(frame_ - kFramesMuralIsKept);
 }
 
 }  // namespace oozeholm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/art_library.h"
+#include "desktop/mural_cache.h"
 #include "desktop/typesetter.h"
 
 namespace oozeholm {
@@ -35,6 +36,7 @@ class Renderer {
   void paint(const SpriteDrawing& drawing);
   void paint(const TextDrawing& drawing);
   void paint(const BoxDrawing& drawing);
+  void paint(const MuralDrawing& drawing) { murals_.paint(drawing, scale_, frame_); }
 
   const Image& image_of(const SpriteDrawing& drawing, double magnification);
   const Image& image_of(const TextDrawing& drawing);
@@ -46,6 +48,7 @@ class Renderer {
   SDL_Renderer& target_;
   ArtLibrary art_;
   Typesetter typesetter_;
+  MuralCache murals_{target_};
   double scale_ = 0;
   int frame_ = 0;
   std::map<SpriteKey, Image> sprites_;

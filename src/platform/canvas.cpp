@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/mural.h"
 #include "platform/screen.h"
 
 namespace oozeholm {
@@ -51,6 +52,10 @@ void Canvas::text(const Font& font, std::string text, Point at, const TextStyle&
 
 void Canvas::fill(const Box& box, Colour colour, double alpha) {
   if (shows(box)) list_.emplace_back(BoxDrawing{box.moved(Point{} - view_), colour, alpha});
+}
+
+void Canvas::mural(const std::shared_ptr<const Mural>& mural, double alpha) {
+  if (alpha > 0 && shows(mural->box)) list_.emplace_back(MuralDrawing{mural, view_, alpha});
 }
 
 void Canvas::replay(const DrawList& picture) {

@@ -1,6 +1,7 @@
 // The list of things to draw in one frame, and the canvas on which instances make it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/sprite.h"
 
 namespace oozeholm {
+
+struct Mural;
 
 enum class Align { kStart, kCentre, kEnd };
 
@@ -40,8 +43,14 @@ struct BoxDrawing {
   double alpha;
 };
 
+struct MuralDrawing {
+  std::shared_ptr<const Mural> mural;
+  Point view;  ///< The room point at the screen's top left corner.
+  double alpha;
+};
+
 /// Back to front, in view coordinates.
-using DrawList = std::vector<std::variant<SpriteDrawing, TextDrawing, BoxDrawing>>;
+using DrawList = std::vector<std::variant<SpriteDrawing, TextDrawing, BoxDrawing, MuralDrawing>>;
 
 /// Takes room coordinates, and leaves out whatever the view cannot show.
 class Canvas {
@@ -56,6 +65,7 @@ class Canvas {
   void tile(const Sprite& sprite, int frame, Point corner, const Palette* palette = nullptr);
   void text(const Font& font, std::string text, Point at, const TextStyle& style = {});
   void fill(const Box& box, Colour colour, double alpha = 1);
+  void mural(const std::shared_ptr<const Mural>& mural, double alpha = 1);
 
   /// Shows an earlier frame again, just as it lay on the screen.
   void replay(const DrawList& picture);

@@ -22,6 +22,7 @@ std::vector<const Instance*> back_to_front(const auto& instances) {
 
 void draw_layer(const TileLayers::Layer& layer, Canvas& canvas) {
   if (!layer.visible) return;
+  if (layer.mural) canvas.mural(layer.mural);
   for (const Tile& tile : layer.tiles) {
     canvas.tile(*tile.sprite, tile.frame, tile.corner, tile.palette);
   }

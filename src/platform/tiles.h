@@ -3,11 +3,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/sprite.h"
 
 namespace oozeholm {
+
+struct Mural;
 
 struct Tile {
   const Sprite* sprite = nullptr;
@@ -23,11 +26,15 @@ class TileLayers {
  public:
   struct Layer {
     bool visible = true;
-    std::vector<Tile> tiles;  ///< In drawing order.
+    std::shared_ptr<const Mural> mural;  ///< Under the tiles, if there is one.
+    std::vector<Tile> tiles;             ///< In drawing order.
   };
   using BackToFront = std::map<int, Layer, std::greater<>>;
 
   void add(int depth, const Tile& tile) { layers_[depth].tiles.push_back(tile); }
+  void set_mural(int depth, std::shared_ptr<const Mural> mural) {
+    layers_[depth].mural = std::move(mural);
+  }
 
   /// The earliest tile of the layer that covers the point, or null.
   const Tile* find(int depth, Point point) const;
