@@ -220,8 +220,10 @@ inline constexpr Sprite spr_routeend{.name = "spr_routeend", .size = {28, 34}, .
 // The town panel and the plot panel.
 
 inline constexpr Sprite spr_addhouse{.name = "spr_addhouse", .size = {60, 60}};
-inline constexpr Sprite spr_gatewall{.name = "spr_gatewall", .size = {64, 44}};
-inline constexpr Sprite spr_watchtower{.name = "spr_watchtower", .size = {44, 56}};
+inline constexpr Sprite spr_gatewall{
+    .name = "spr_gatewall", .art = "spr_addgatewall", .size = {64, 44}};
+inline constexpr Sprite spr_watchtower{
+    .name = "spr_watchtower", .art = "spr_addwatchtower", .size = {44, 56}};
 /// The three slimes that a house brings.
 inline constexpr Sprite spr_townaddhouseaddon{.name = "spr_townaddhouseaddon", .size = {48, 28}};
 /// The stroke between a stock and its cap.
