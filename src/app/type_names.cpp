@@ -34,7 +34,7 @@ constexpr std::string_view kTypeNames[] = {
 
     // Units
     "par_{}slime", "obj_{}((medium|heavy|spear|archer|big)?slime|slimeslinger)(death[RULD])?",
-    "obj_{}kingslime(deathR|attack|attackdeath)?",
+    "obj_{}kingslime(deathR|attack)?", "obj_kingslimeattackexplode",
     "obj_{}slimeslingerattack([LR]|death([RULD]|H[UD]))",
     "obj_{}(archerslime|spearslimerange)attackR", "obj_text_(block|critical_hit)",
     "obj_smokeeffect",

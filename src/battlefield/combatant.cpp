@@ -28,11 +28,14 @@ Combatant* nearest_enemy(Game& game, std::optional<Clan> enemy, Point from) {
 }
 
 void describe_enemy(Fields& fields, std::optional<Clan>& enemy) {
-  const int number = enemy ? static_cast<int>(*enemy) + 1 : 0;
-  fields.add("enemy", number, 0, static_cast<double>(kClans.size()), [&enemy](double value) {
-    enemy.reset();
-    if (value >= 1) enemy = static_cast<Clan>(static_cast<int>(value) - 1);
-  });
+  static constexpr PerClan<int> kParentNumbers{{14, 114, 134, 154, 174}};
+  fields.add("enemy", enemy ? kParentNumbers[*enemy] : 0, 0, Fields::kLimit,
+             [&enemy](double value) {
+               enemy.reset();
+               for (const Clan clan : kClans) {
+                 if (kParentNumbers[clan] == value) enemy = clan;
+               }
+             });
 }
 
 }  // namespace oozeholm

@@ -45,7 +45,7 @@ std::optional<Clan> choose_enemy(const Game& game, Clan own);
 /// Null when there is no enemy, or nothing is left of it.
 Combatant* nearest_enemy(Game& game, std::optional<Clan> enemy, Point from);
 
-/// Offers `enemy` as 1 (green) to 5 (yellow), and 0 for none.
+/// Offers `enemy` as the number of the clan's parent type, and 0 for none.
 void describe_enemy(Fields& fields, std::optional<Clan>& enemy);
 
 }  // namespace oozeholm
