@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/art/fonts.h"
+#include "core/art/slimes.h"
 #include "core/clan.h"
 #include "desktop/screenshot.h"
 
@@ -47,6 +48,36 @@ class Sheet {
     if (pen_.y == start.y) pen_.x = std::max(pen_.x, start.x + label_width + kGap);
   }
 
+  /// Up to twelve frames of one of the rig's sprites, or its first in each clan's colours.
+  void add_slime(const Sprite& sprite) {
+    const Size cell{sprite.size.width * 0.75, sprite.size.height * 0.5};
+    const int step = every_clan_ ? sprite.frames : (sprite.frames + 11) / 12;
+    for (const Clan clan : kClans) {
+      for (int frame = 0; frame < sprite.frames; frame += step) {
+        make_room(cell.width);
+        canvas_.text(kLabelFont, std::to_string(frame), pen_, {Align::kStart, Align::kStart, kInk});
+        canvas_.sprite(sprite, frame, pen_ + Point{cell.width / 2, cell.height * 0.7},
+                       {.palette = palette_of(clan)});
+        pen_.x += cell.width;
+        row_height_ = std::max(row_height_, cell.height);
+      }
+      if (!every_clan_) break;
+    }
+    if (!every_clan_) make_room(kViewSize.width);
+  }
+
+  /// Every sprite of the rig whose name, without a clan's word, matches.
+  void add_slimes(const std::regex& names) {
+    for (const UnitKind kind : kUnitKinds) {
+      for (const SlimePose pose : kSlimePoses) {
+        for (const Facing facing : kFacings) {
+          const Sprite& sprite = slime_sprite(kind, pose, facing);
+          if (std::regex_match(with_clan_word(sprite.name, Clan::kGreen), names)) add_slime(sprite);
+        }
+      }
+    }
+  }
+
   DrawList finish() && { return std::move(canvas_).finish(); }
 
  private:
@@ -78,18 +109,21 @@ int main(int argc, char** argv) {
   using namespace oozeholm;
   std::string output;
   std::vector<std::string> files;
+  std::string slimes;
   bool every_clan = false;
   double zoom = 1.5;
   CLI::App options("Draws a contact sheet of pictures from assets/art/.", "oozeholm-sheet");
   options.add_option("output", output, "The PNG file to write")->required();
-  options.add_option("files", files, "SVG files")->required()->check(CLI::ExistingFile);
+  options.add_option("files", files, "SVG files")->check(CLI::ExistingFile);
+  options.add_option("--slimes", slimes, "A pattern for the names of posed slimes: 'spr_.*AR'");
   options.add_flag("--clans", every_clan, "Show every picture in all five clans' colours");
-  options.add_option("--zoom", zoom, "Pixels for each pixel of the game")->check(CLI::Range(1, 4));
+  options.add_option("--zoom", zoom, "Pixels for each pixel of the game")->check(CLI::Range(1.0, 4.0));
   CLI11_PARSE(options, argc, argv);
 
   try {
     Sheet sheet(every_clan);
     for (const std::string& file : files) sheet.add(file);
+    sheet.add_slimes(std::regex(slimes));
     Screenshots page({kViewSize.width * zoom, kViewSize.height * zoom});
     page.paint(std::move(sheet).finish());
     page.save(output);

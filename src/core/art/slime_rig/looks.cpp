@@ -16,7 +16,7 @@ constexpr Sprite kBareBody = part("slime_bare_body", {-22, -41, 22, 3});
 constexpr Sprite kBigBody = part("slime_big_body", {-38, -62, 38, 4});
 constexpr Sprite kKingBody = part("slime_king_body", {-46, -76, 46, 4});
 constexpr Sprite kFace = part("slime_face", {-13, -8, 13, 12}, 5);
-constexpr Sprite kBigFace = part("slime_big_face", {-20, -13, 20, 24}, 5);
+constexpr Sprite kBigFace = part("slime_big_face", {-20, -13, 20, 27}, 5);
 constexpr Sprite kKingFace = part("slime_king_face", {-25, -17, 25, 28}, 5);
 constexpr Sprite kCap = part("slime_cap", {-20, -10, 22, 15}, 3);
 constexpr Sprite kHelm = part("slime_helm", {-22, -20, 21, 24}, 3);
@@ -38,7 +38,7 @@ constexpr Sprite kSceptre = part("slime_sceptre", {-15, -19, 48, 19}, 4);
 // Body, face, bulk, feet, height, eyes, reach.
 constexpr Build kBare{&kBareBody, &kFace, 1, 14, 31, {5, -14}, 64};
 constexpr Build kSmall{&kBody, &kFace, 1, 14, 33, {5, -13}, 64};
-constexpr Build kBig{&kBigBody, &kBigFace, 1.8, 20, 60, {10, -31}, 64};
+constexpr Build kBig{&kBigBody, &kBigFace, 1.8, 20, 60, {10, -34}, 64};
 constexpr Build kRoyal{&kKingBody, &kKingFace, 2.2, 30, 74, {9, -39}, 100};
 
 constexpr PerUnitKind<Look> kLooks{{{
@@ -46,7 +46,7 @@ constexpr PerUnitKind<Look> kLooks{{{
     {.build = kSmall, .hat = &kCap, .weapon = &kSword, .hand = {21, -9}, .weapon_angle = 68},
     {.build = kSmall, .hat = &kHelm, .shield = &kShield, .weapon = &kAxe, .hand = {21, -8}, .weapon_angle = 76},
     {.build = kSmall, .hat = &kStrawHat, .weapon = &kSpear, .hand = {22, -15}, .weapon_angle = 82},
-    {.build = kSmall, .hat = &kFeatheredHat, .on_back = &kQuiver, .weapon = &kBow, .hand = {26, -13}, .weapon_angle = -8},
+    {.build = kSmall, .hat = &kFeatheredHat, .on_back = &kQuiver, .weapon = &kBow, .hand = {26, -13}, .weapon_angle = -8, .carried = 8},
     {.build = kSmall, .hat = &kHeadband, .weapon = &kSling, .hand = {22, -16}, .weapon_angle = -65},
     {.build = kBig, .hat = &kHorns, .stomps = true},
     {.build = kRoyal, .hat = &kCrown, .on_back = &kCape, .weapon = &kSceptre, .hand = {46, -20}, .weapon_angle = 78, .stomps = true},

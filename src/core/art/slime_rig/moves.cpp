@@ -33,10 +33,10 @@ constexpr Key kBreathe[] = {
 
 /// Two low bounds, with the weapon levelled.
 constexpr Key kCharge[] = {
-    {0,  {.stretch = 0.84, .lean = 6, .swing = -50, .mood = kShout}, kSpeedingUp},
-    {3,  {.hop = 6, .stretch = 1.08, .lean = 15, .swing = -44, .mood = kShout}, kSlowingDown},
-    {6,  {.stretch = 0.84, .lean = 6, .swing = -50, .mood = kShout}, kSpeedingUp},
-    {9,  {.hop = 5, .stretch = 1.08, .lean = 13, .swing = -44, .mood = kShout}, kSlowingDown},
+    {0,  {.stretch = 0.84, .lean = 6, .hand = {-4, 3}, .swing = -50, .mood = kShout}, kSpeedingUp},
+    {3,  {.hop = 6, .stretch = 1.08, .lean = 15, .hand = {-4, 3}, .swing = -44, .mood = kShout}, kSlowingDown},
+    {6,  {.stretch = 0.84, .lean = 6, .hand = {-4, 3}, .swing = -50, .mood = kShout}, kSpeedingUp},
+    {9,  {.hop = 5, .stretch = 1.08, .lean = 13, .hand = {-4, 3}, .swing = -44, .mood = kShout}, kSlowingDown},
 };
 
 constexpr Key kHeadButt[] = {
@@ -69,7 +69,7 @@ constexpr Key kAxeChop[] = {
 constexpr Key kSpearThrust[] = {
     {0,  {.hand = {-6, 9}, .swing = -70, .mood = kFierce}},
     {11, {.lunge = -7, .stretch = 0.86, .lean = -9, .hand = {-18, 11}, .swing = -86, .mood = kFierce}},
-    {14, {.lunge = 9, .hop = 2, .stretch = 1.08, .lean = 13, .hand = {-4, 6}, .swing = -66, .impact = 1, .mood = kShout}, kSpeedingUp},
+    {14, {.lunge = 9, .hop = 2, .stretch = 1.08, .lean = 13, .hand = {-5, 6}, .swing = -66, .impact = 1, .mood = kShout}, kSpeedingUp},
     {18, {.lunge = 7, .stretch = 0.92, .lean = 7, .hand = {-5, 8}, .swing = -72, .mood = kFierce}},
 };
 
@@ -86,10 +86,10 @@ constexpr Key kSpearThrow[] = {
     {0},
     {10, {.stretch = 0.92}},
     {22, {.stretch = 1.05, .lean = -4, .hand = {-2, -10}, .swing = -50, .mood = kFierce}},
-    {36, {.lunge = -6, .stretch = 1.12, .lean = -15, .hand = {-16, -16}, .swing = -66, .mood = kFierce}},
-    {43, {.lunge = -8, .stretch = 0.88, .lean = -18, .hand = {-22, -18}, .swing = -70, .mood = kFierce}},
-    {47, {.lunge = 5, .hop = 4, .stretch = 1.14, .lean = 16, .hand = {0, -6}, .swing = -45, .grip = kEmpty, .mood = kShout}, kSpeedingUp},
-    {51, {.lunge = 6, .stretch = 0.84, .lean = 9, .hand = {0, 6}, .grip = kEmpty, .mood = kShout}, kSlowingDown},
+    {36, {.lunge = -6, .stretch = 1.12, .lean = -15, .hand = {-14, -22}, .swing = -66, .mood = kFierce}},
+    {43, {.lunge = -8, .stretch = 0.88, .lean = -18, .hand = {-20, -28}, .swing = -70, .mood = kFierce}},
+    {47, {.lunge = 5, .hop = 4, .stretch = 1.14, .lean = 16, .hand = {-5, -8}, .swing = -40, .grip = kEmpty, .mood = kShout}, kSpeedingUp},
+    {51, {.lunge = 6, .stretch = 0.84, .lean = 9, .hand = {-2, 6}, .grip = kEmpty, .mood = kShout}, kSlowingDown},
     {55, {.hand = {0, 1}}},
 };
 
@@ -130,7 +130,7 @@ constexpr Key kKingThrow[] = {
     {0},
     {2,    {.stretch = 0.9, .hand = {0, 6}, .grip = kEmpty, .mood = kFierce}},
     {5,    kBoulderGone},
-    {8,    {.stretch = 0.8, .lean = 5, .hand = {0, 10}, .swing = -30, .grip = kLoaded, .mood = kFierce}},
+    {8,    {.stretch = 0.8, .lean = 5, .hand = {-4, 10}, .swing = -30, .grip = kLoaded, .mood = kFierce}},
     {13.5, {.lunge = -4, .stretch = 1.1, .lean = -11, .hand = {-12, -54}, .swing = 16, .grip = kLoaded, .mood = kFierce}},
     {15.5, {.stretch = 1.12, .lean = 2, .hand = {-22, -59}, .swing = 16, .grip = kLoaded, .mood = kShout}, kSpeedingUp},
     {16,   kBoulderGone},
@@ -141,9 +141,9 @@ constexpr Key kMelt[] = {
     {3,  {.lunge = -3, .hop = 5, .stretch = 1.24, .lean = -10, .swing = 20, .mood = kBeaten}, kSlowingDown},
     {7,  {.lunge = -2, .stretch = 0.76, .lean = 3, .swing = -20, .melt = 0.15, .mood = kBeaten}, kSpeedingUp},
     {11, {.stretch = 0.88, .lean = -3, .swing = -30, .melt = 0.3, .mood = kBeaten}},
-    {21, {.stretch = 0.26, .swing = -70, .melt = 0.8, .mood = kBeaten}, kSteady},
-    {26, {.stretch = 0.15, .swing = -70, .melt = 1, .mood = kBeaten}, kSlowingDown},
-    {27, {.stretch = 0.15, .swing = -70, .melt = 1, .mood = kBeaten}},
+    {21, {.stretch = 0.26, .swing = -45, .melt = 0.8, .mood = kBeaten}, kSteady},
+    {26, {.stretch = 0.15, .swing = -45, .melt = 1, .mood = kBeaten}, kSlowingDown},
+    {27, {.stretch = 0.15, .swing = -45, .melt = 1, .mood = kBeaten}},
 };
 // clang-format on
 

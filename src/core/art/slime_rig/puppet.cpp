@@ -12,8 +12,11 @@ constexpr double kForeshortening = 0.7;
 /// From the front or the back a raised weapon tilts outward, clear of the face.
 constexpr double kRaisedWeaponAngle = 72;
 constexpr double kWidthGainedPerHeightLost = 0.6;
+constexpr double kWidthLostToPuddle = 0.5;
+/// From the front or the back a blow turns in from the side, toward the middle.
+constexpr double kBlowInwardTurn = 30;
 /// Pixels from a small slime's feet to where its blow lands.
-constexpr double kBlowDistance = 48;
+constexpr double kBlowDistance = 52;
 constexpr double kBlowHeight = 16;
 constexpr double kFallenHatAlpha = 0.55;
 
@@ -60,13 +63,14 @@ void Puppet::draw(double hat_lift) const {
   draw_hat(hat_lift);
   draw_gear(from_behind ? look_.on_back : look_.shield);
   if (!from_behind) {
-    draw_weapon();
     draw_swish();
+    draw_weapon();
   }
 }
 
 Joint Puppet::body_joint() const {
-  const double width = 1 + (1 - posture_.stretch) * kWidthGainedPerHeightLost;
+  const double width =
+      1 + (1 - posture_.stretch) * kWidthGainedPerHeightLost - posture_.melt * kWidthLostToPuddle;
   // A lean toward or away from the viewer shows only as a slight twist.
   const double lean = sideways() ? posture_.lean : posture_.lean * -0.3;
   return ground_.carry(
@@ -81,7 +85,8 @@ Point Puppet::ahead(double pixels) const {
 double Puppet::weapon_angle() const {
   const Point aim = heading(look_.weapon_angle + posture_.swing);
   const Point raised = heading(sideways() ? 90 : kRaisedWeaponAngle);
-  return direction_between({}, ahead(aim.x) + raised * -aim.y);
+  const double inward = -ahead(1).y / kForeshortening * kBlowInwardTurn * posture_.impact;
+  return direction_between({}, ahead(aim.x) + raised * -aim.y) + inward;
 }
 
 void Puppet::draw_ground() const {
@@ -91,9 +96,9 @@ void Puppet::draw_ground() const {
     put(part, 0, ground_.carry({under, size, size}), alpha);
   };
   lay(kShadow, bulk - posture_.hop / 60, 1 - ramp(posture_.melt, 0, 0.5));
-  lay(kPuddle, bulk * (0.7 + 0.3 * ramp(posture_.melt, 0, 0.8)), ramp(posture_.melt, 0.1, 0.5));
+  lay(kPuddle, bulk * (0.8 + 0.3 * ramp(posture_.melt, 0, 0.8)), ramp(posture_.melt, 0.1, 0.5));
   if (look_.stomps) {
-    const double widest = (look_.build.reach - posture_.lunge) / kShockwave.box().right;
+    const double widest = (look_.build.reach - posture_.lunge - 1) / kShockwave.box().right;
     lay(kShockwave, widest * (1 - 0.12 * posture_.impact), posture_.impact);
   }
 }
@@ -115,7 +120,7 @@ void Puppet::draw_hat(double lift) const {
   const double size = 1 - 0.3 * sunk;
   hat.xscale = std::lerp(hat.xscale, ground_.xscale * size, 0.3 + 0.7 * sunk);
   hat.yscale = std::lerp(hat.yscale, ground_.yscale * size, 0.3 + 0.7 * sunk);
-  hat = hat.carry({{0, -5 * sunk}});
+  hat = hat.carry({{0, -8 * sunk}});
   put(*look_.hat, view_frame(), hat, std::lerp(1, kFallenHatAlpha, ramp(posture_.melt, 0.7, 1)));
 }
 
@@ -125,7 +130,8 @@ void Puppet::draw_gear(const Sprite* gear) const {
 
 void Puppet::draw_weapon() const {
   if (!look_.weapon) return;
-  const Point hand = look_.hand + ahead(posture_.hand.x) + Point{0, posture_.hand.y};
+  const Point rest = sideways() ? look_.hand : look_.hand + ahead(look_.carried) - Point{look_.carried, 0};
+  const Point hand = rest + ahead(posture_.hand.x) + Point{0, posture_.hand.y};
   Joint joint = body_.carry({.at = hand, .angle = weapon_angle()});
   // Steel and wood do not squash.
   joint.xscale = ground_.xscale;
@@ -135,7 +141,7 @@ void Puppet::draw_weapon() const {
 
 void Puppet::draw_swish() const {
   if (look_.stomps || posture_.impact <= 0) return;
-  const Point place = ahead(kBlowDistance + 6 * (1 - posture_.impact)) - Point{0, kBlowHeight};
+  const Point place = ahead(kBlowDistance + 4 * (1 - posture_.impact)) - Point{0, kBlowHeight};
   put(kSwish, 0, ground_.carry({.at = place, .angle = direction_between({}, ahead(1))}),
       posture_.impact);
 }
