@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
   options.add_option("files", files, "SVG files")->check(CLI::ExistingFile);
   options.add_option("--slimes", slimes, "A pattern for the names of posed slimes: 'spr_.*AR'");
   options.add_flag("--clans", every_clan, "Show every picture in all five clans' colours");
-  options.add_option("--zoom", zoom, "Pixels for each pixel of the game")->check(CLI::Range(1.0, 4.0));
+  options.add_option("--zoom", zoom, "Pixels for each pixel of the game")
+      ->check(CLI::Range(1.0, 4.0));
   CLI11_PARSE(options, argc, argv);
 
   try {

@@ -45,7 +45,8 @@ TEST(Slimes, StrikeAndLetGoOnTheFramesThatTheRulesUse) {
   for (const auto& [kind, frame] : blows) {
     EXPECT_EQ(slime_rig::move_of(kind, SlimePose::kAttack).at(frame).impact, 1) << kUnitStems[kind];
   }
-  const std::pair<UnitKind, int> shots[] = {{kSpear, 47}, {kArcher, 37}, {kSlinger, 53}, {kKing, 16}};
+  const std::pair<UnitKind, int> shots[] = {
+      {kSpear, 47}, {kArcher, 37}, {kSlinger, 53}, {kKing, 16}};
   for (const auto& [kind, frame] : shots) {
     const slime_rig::Move move = slime_rig::move_of(kind, SlimePose::kThrow);
     EXPECT_NE(move.at(frame - 1).grip, Grip::kEmpty) << kUnitStems[kind];
@@ -76,14 +77,14 @@ TEST(Slimes, EveryFrameIsAFewPartsThatExistAndStayWithinReach) {
   }
 }
 
-TEST(Slimes, ACorpseStartsWhereItsUnitStoodAndAMirroredSlimeFacesTheOtherWay) {
+TEST(Slimes, AMirroredCorpseStartsJustAsItsUnitStood) {
   for (const UnitKind kind : kUnitKinds) {
     const auto standing = parts_of(slime_sprite(kind, SlimePose::kStand, Facing::kRight), 0);
     const auto dying =
         parts_of(slime_sprite(kind, SlimePose::kDeath, Facing::kLeft), 0, {.xscale = -1});
     ASSERT_EQ(dying.size(), standing.size());
     for (std::size_t part = 0; part < dying.size(); ++part) {
-      EXPECT_LT(distance(dying[part].at - Point{0, corpse_lift(kind)}, standing[part].at), 1e-6);
+      EXPECT_LT(distance(dying[part].at, standing[part].at), 1e-6);
       EXPECT_EQ(dying[part].style.xscale, standing[part].style.xscale);
     }
   }

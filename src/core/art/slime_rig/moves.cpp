@@ -88,7 +88,7 @@ constexpr Key kSpearThrow[] = {
     {22, {.stretch = 1.05, .lean = -4, .hand = {-2, -10}, .swing = -50, .mood = kFierce}},
     {36, {.lunge = -6, .stretch = 1.12, .lean = -15, .hand = {-14, -22}, .swing = -66, .mood = kFierce}},
     {43, {.lunge = -8, .stretch = 0.88, .lean = -18, .hand = {-20, -28}, .swing = -70, .mood = kFierce}},
-    {47, {.lunge = 5, .hop = 4, .stretch = 1.14, .lean = 16, .hand = {-5, -8}, .swing = -40, .grip = kEmpty, .mood = kShout}, kSpeedingUp},
+    {47, {.lunge = 5, .hop = 4, .stretch = 1.14, .lean = 16, .hand = {-6, -8}, .swing = -40, .grip = kEmpty, .mood = kShout}, kSpeedingUp},
     {51, {.lunge = 6, .stretch = 0.84, .lean = 9, .hand = {-2, 6}, .grip = kEmpty, .mood = kShout}, kSlowingDown},
     {55, {.hand = {0, 1}}},
 };
@@ -120,7 +120,7 @@ constexpr Key kKingSlam[] = {
     {7,  {.stretch = 0.76, .lean = -3, .swing = 10, .mood = kFierce}},
     {14, {.hop = 38, .stretch = 1.14, .lean = -7, .hand = {0, -28}, .swing = 26, .mood = kShout}, kSlowingDown},
     {18, {.lunge = 3, .hop = 6, .stretch = 1.14, .lean = 5, .hand = {0, -24}, .mood = kShout}, kSpeedingUp},
-    {19, {.lunge = 3, .stretch = 0.68, .hand = {-9, -2}, .swing = -70, .impact = 1, .mood = kShout}},
+    {19, {.lunge = 3, .stretch = 0.68, .hand = {-9, -2}, .swing = -78, .impact = 1, .mood = kShout}},
     {23, {.stretch = 1.05, .swing = -14, .mood = kFierce}},
 };
 
@@ -166,10 +166,14 @@ Move throw_of(UnitKind kind) {
 
 double eased(Ease ease, double share) {
   switch (ease) {
-    case kSmooth: return share * share * (3 - 2 * share);
-    case kSpeedingUp: return share * share;
-    case kSlowingDown: return share * (2 - share);
-    case kSteady: break;
+    case kSmooth:
+      return share * share * (3 - 2 * share);
+    case kSpeedingUp:
+      return share * share;
+    case kSlowingDown:
+      return share * (2 - share);
+    case kSteady:
+      break;
   }
   return share;
 }
@@ -199,12 +203,18 @@ Posture Move::at(double frame) const {
 
 Move move_of(UnitKind kind, SlimePose pose) {
   switch (pose) {
-    case SlimePose::kWalk: return {12, kHop};
-    case SlimePose::kStand: return {12, kBreathe};
-    case SlimePose::kAttack: return kAttacks[kind];
-    case SlimePose::kThrow: return throw_of(kind);
-    case SlimePose::kCharge: return {12, kCharge};
-    case SlimePose::kDeath: break;
+    case SlimePose::kWalk:
+      return {12, kHop};
+    case SlimePose::kStand:
+      return {12, kBreathe};
+    case SlimePose::kAttack:
+      return kAttacks[kind];
+    case SlimePose::kThrow:
+      return throw_of(kind);
+    case SlimePose::kCharge:
+      return {12, kCharge};
+    case SlimePose::kDeath:
+      break;
   }
   return {27, kMelt};
 }
