@@ -77,14 +77,14 @@ TEST(Slimes, EveryFrameIsAFewPartsThatExistAndStayWithinReach) {
   }
 }
 
-TEST(Slimes, AMirroredCorpseStartsJustAsItsUnitStood) {
+TEST(Slimes, ACorpseStartsWhereItsUnitStoodAndAMirroredSlimeFacesTheOtherWay) {
   for (const UnitKind kind : kUnitKinds) {
     const auto standing = parts_of(slime_sprite(kind, SlimePose::kStand, Facing::kRight), 0);
     const auto dying =
         parts_of(slime_sprite(kind, SlimePose::kDeath, Facing::kLeft), 0, {.xscale = -1});
     ASSERT_EQ(dying.size(), standing.size());
     for (std::size_t part = 0; part < dying.size(); ++part) {
-      EXPECT_LT(distance(dying[part].at, standing[part].at), 1e-6);
+      EXPECT_LT(distance(dying[part].at - Point{0, corpse_lift(kind)}, standing[part].at), 1e-6);
       EXPECT_EQ(dying[part].style.xscale, standing[part].style.xscale);
     }
   }

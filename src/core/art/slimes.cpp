@@ -47,6 +47,9 @@ struct Subject {
     if (kind == UnitKind::kKing && pose == SlimePose::kThrow) return stem + 'A' + letter;
     return stem + std::string(kPoseInfixes[pose]) + letter;
   }
+
+  /// Pixels from the sprite's origin down to the unit's position.
+  double drop() const { return pose == SlimePose::kDeath ? corpse_lift(kind) : 0; }
 };
 
 void paint(const Sprite& sprite, Canvas& canvas, double frame, Point at, const Style& style) {
@@ -55,7 +58,8 @@ void paint(const Sprite& sprite, Canvas& canvas, double frame, Point at, const S
   const slime_rig::Posture posture = move.at(frame);
   const slime_rig::Joint origin{at, style.xscale, style.yscale, style.angle};
   const double fall = move.at(frame - kHatLag).hop - posture.hop;
-  slime_rig::Puppet(canvas, style, origin, look_of(subject.kind), subject.facing, posture)
+  slime_rig::Puppet(canvas, style, origin.carry({{0, subject.drop()}}), look_of(subject.kind),
+                    subject.facing, posture)
       .draw(std::clamp(fall, 0.0, kHighestHatLift));
 }
 

@@ -19,10 +19,9 @@ inline constexpr std::array kSlimePoses{SlimePose::kWalk,  SlimePose::kStand,  S
                                         SlimePose::kThrow, SlimePose::kCharge, SlimePose::kDeath};
 
 /// Drawn in a clan's palette. The name has a "{}" for the clan's word: "spr_{}heavyslimeAL".
-/// The origin is the living unit's position in every pose, death included.
 const Sprite& slime_sprite(UnitKind kind, SlimePose pose, Facing facing);
 
-/// Pixels above a unit's position at which its corpse is made.
+/// Pixels above a unit's position at which its corpse is made. The death sprites allow for it.
 constexpr double corpse_lift(UnitKind kind) {
   if (kind == UnitKind::kKing) return 38;
   return kind == UnitKind::kBig ? 37 : 22;

@@ -57,7 +57,7 @@ constexpr PerUnitKind<Look> kLooks{{{
      .weapon = &kBow,
      .hand = {26, -13},
      .weapon_angle = -8,
-     .carried = 8},
+     .carried = 17},
     {.build = kSmall, .hat = &kHeadband, .weapon = &kSling, .hand = {22, -16}, .weapon_angle = -65},
     {.build = kBig, .hat = &kHorns, .stomps = true},
     {.build = kRoyal,

@@ -25,8 +25,8 @@ struct Look {
   const Sprite* weapon = nullptr;  ///< One frame, or one for each `Grip`.
   Point hand{};                    ///< At rest.
   double weapon_angle = 0;         ///< At rest, in degrees up from straight ahead.
-  double carried = 0;   ///< How much of `hand.x` is in front of the body rather than beside it.
-  bool stomps = false;  ///< Its blow shakes the ground, where others' cut the air.
+  double carried = 0;              ///< Pixels by which the weapon is held out in front of the body.
+  bool stomps = false;             ///< Its blow shakes the ground, where others' cut the air.
 };
 
 const Look& look_of(UnitKind kind);

@@ -131,7 +131,7 @@ void Puppet::draw_gear(const Sprite* gear) const {
 void Puppet::draw_weapon() const {
   if (!look_.weapon) return;
   const Point rest =
-      sideways() ? look_.hand : look_.hand + ahead(look_.carried) - Point{look_.carried, 0};
+      sideways() ? look_.hand : look_.hand + ahead(look_.carried) - Point{look_.carried / 2, 0};
   const Point hand = rest + ahead(posture_.hand.x) + Point{0, posture_.hand.y};
   Joint joint = body_.carry({.at = hand, .angle = weapon_angle()});
   // Steel and wood do not squash.
