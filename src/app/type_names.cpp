@@ -8,17 +8,23 @@ namespace {
 // Regular expressions, in which "{}" is a clan's word (none for green).
 constexpr std::string_view kTypeNames[] = {
     // Shared
-    "obj_cameramovement", "obj_(closing|opening)loadingscreen[LR]", "obj_(star|smoke)particle",
+    "obj_cameramovement",
+    "obj_(closing|opening)loadingscreen[LR]",
+    "obj_(star|smoke)particle",
 
     // Front end
-    "HUD_control_main_menu(_levels)?", "obj_main_menu_box[LCR](continue|randomcontinue)?",
+    "HUD_control_main_menu(_levels)?",
+    "obj_main_menu_box[LCR](continue|randomcontinue)?",
     "obj_main_menu_(sound|music|home|resetgame)button",
     "obj_main_menu_(grass|slimes|slimespawn[12]|comingsoon)",
     "obj_main_menu_(levelselect|nextsetoflevels|startrandomisland|selectclans|selectmapsize)",
-    "obj_mainmenu_(twitter|facebook)link", "obj_privacypolicylink", "obj_resetfilesmenu",
+    "obj_mainmenu_(twitter|facebook)link",
+    "obj_privacypolicylink",
+    "obj_resetfilesmenu",
 
     // Island ground
-    "par_workerpathblock", "obj_(effectacidbubblespawn|vocsmokespawn|surf|map_figure)",
+    "par_workerpathblock",
+    "obj_(effectacidbubblespawn|vocsmokespawn|surf|map_figure)",
     "obj_path(cross|Tshape[UDLR]|[TB][LR]|S[12]|center[LRUD](nogap)?|corner[TB][LR])",
     "obj_pathtown(ALL|LUR|LDR|LUD|RUD|LU|LD|RU|RD|LR|UD)",
 
@@ -29,19 +35,41 @@ constexpr std::string_view kTypeNames[] = {
     // Level extras
 
     // Battlefield
-    "obj_spawnpoint[12]", "obj_battleend1?", "obj_roomblock[UD]", "obj_gatewallblock[RULD]",
-    "obj_slimecoin", "obj_{}(watchtower[12])?attackspot", "obj_{}kingslimeattackspot[12]",
+    "obj_spawnpoint[12]",
+    "obj_battleend1?",
+    "obj_roomblock[UD]",
+    "obj_gatewallblock[RULD]",
+    "obj_slimecoin",
+    "obj_{}(watchtower[12])?attackspot",
+    "obj_{}kingslimeattackspot[12]",
 
     // Units
-    "par_{}slime", "obj_{}((medium|heavy|spear|archer|big)?slime|slimeslinger)(death[RULD])?",
-    "obj_{}kingslime(deathR|attack)?", "obj_kingslimeattackexplode",
+    "par_{}slime",
+    "obj_{}((medium|heavy|spear|archer|big)?slime|slimeslinger)(death[RULD])?",
+    "obj_{}kingslime(deathR|attack)?",
+    "obj_kingslimeattackexplode",
     "obj_{}slimeslingerattack([LR]|death([RULD]|H[UD]))",
-    "obj_{}(archerslime|spearslimerange)attackR", "obj_text_(block|critical_hit)",
+    "obj_{}(archerslime|spearslimerange)attackR",
+    "obj_text_(block|critical_hit)",
     "obj_smokeeffect",
 
     // Fortifications
+    "obj_(tower[12]|gatewall)spawnpoint",
+    "obj_{}(watchtower[12]|gatewall)(archer)?",
+    "obj_{}(watchtowerarcherdeath|gatewallarcherdeathR)",
+    "obj_watchtowerdeathD",
+    "obj_gatewall(death|doordeath|deathtoppost)",
+    "obj_wall[UD]",
+    "obj_gatewallpar{}slimeblock",
+    "obj_smokeeffectGW",
 
     // Cards
+    "obj_battlecard(s|option|arrow)",
+    "obj_battlevstext",
+    "obj_coinsbattle",
+    "obj_coinmagnet",
+    "obj_{}(health|firststrike|slimestrike|arrow|shield)icon",
+    "obj_{}battle(health|firststrike|critical|defend)icon",
 };
 
 }  // namespace

@@ -16,8 +16,11 @@ constexpr Side opposite(Side side) { return side == Side::kHome ? Side::kAway : 
 /// Along x, toward the other side.
 constexpr int forward_of(Side side) { return side == Side::kHome ? 1 : -1; }
 
-/// The armies walk in and wait for as long as one of these exists.
-class Preparation : public Instance {};
+/// A button that lies over the field. A press on it is no press on the ground beneath.
+class BattleControl : public Instance {};
+
+/// The Begin button. The armies walk in and wait for as long as it exists.
+class Preparation : public BattleControl {};
 
 bool preparing(const Game& game);
 
