@@ -1,5 +1,6 @@
 #include "app/room_builder.h"
 
+#include "battle/battle_room.h"
 #include "core/game.h"
 
 namespace oozeholm {
@@ -10,6 +11,8 @@ void build_room(Game& game) {
     game.discard_waiting_rooms();
     game.audio.load(SoundGroup::kEffects);
     game.audio.load(SoundGroup::kMusic);
+  } else if (const std::optional<Clan> home = home_clan_of(room)) {
+    build_battle_room(game, *home);
   }
 }
 

@@ -43,6 +43,19 @@ constexpr std::string_view kTypeNames[] = {
     "obj_{}(watchtower[12])?attackspot",
     "obj_{}kingslimeattackspot[12]",
 
+    // Battle
+    "HUD_control_battle",
+    "obj_battlebeginbutton",
+    "obj_text_(begin_battle|battle_won_lost)",
+    "obj_speechmenubattle",
+    "obj_pausebackground",
+    "obj_battle_backto(map|mainmenu)option",
+    "obj_battle_(pause|play|backtomap|mainmenu|(sound|music)(on|off))button",
+    "obj_bug(block[RULD]|endpoint)?",
+    "obj_grass",
+    "obj_treedesign(top|bottom)",
+    "obj_battlescenery",
+
     // Units
     "par_{}slime",
     "obj_{}((medium|heavy|spear|archer|big)?slime|slimeslinger)(death[RULD])?",

@@ -5,6 +5,7 @@
 #include "cards/card_button.h"
 #include "cards/card_play.h"
 #include "cards/card_table.h"
+#include "cards/play_strip.h"
 #include "cards/sprites.h"
 #include "core/art/fonts.h"
 #include "core/game.h"
@@ -16,16 +17,11 @@ namespace {
 
 constexpr Clan kPlayer = Clan::kGreen;
 constexpr int kKinds = kCardKinds.size();
-constexpr int kHighlightDepth = 999998;
 
 // The carousel stands on the half of the screen that the player's army does not.
 constexpr Point kPlaceAtHome{800, 470};
 constexpr Point kPlaceAway{400, 470};
 constexpr Point kArrowOffset{150, 0};
-
-// The edge of the ground on which a tap plays the card, from the room's right edge.
-constexpr double kHomeStripEnd = 1856;
-constexpr double kAwayStripStart = 1024;
 
 constexpr Font cardfont{Typeface::kTitle, 24, 2};
 constexpr Font kCaptionFont{Typeface::kSentence, 16};
@@ -55,9 +51,7 @@ std::optional<CardKind> next_held(const Game& game, CardKind from, int way) {
 
 bool tapped_own_side(const Game& game) {
   const std::optional<Point> press = game.press();
-  if (!press || game.room.all<BattleControl>().at(*press)) return false;
-  const double from_right = game.room.size.width - press->x;
-  return at_home(game, kPlayer) ? from_right > kHomeStripEnd : from_right < kAwayStripStart;
+  return press && !game.room.all<BattleControl>().at(*press) && in_play_strip(game, *press);
 }
 
 /// Why the card cannot be played, if it cannot.
@@ -122,7 +116,7 @@ void CarouselCard::browse(Game& game, int way) {
 
 void CarouselCard::select(Game& game, bool selected) {
   selected_ = selected;
-  game.room.tiles.set_visible(kHighlightDepth, selected);
+  show_play_strip(game, selected);
 }
 
 void CarouselCard::play_shown(Game& game) {
@@ -166,7 +160,7 @@ void open_carousel(Game& game) {
 }
 
 void close_carousel(Game& game) {
-  game.room.tiles.set_visible(kHighlightDepth, false);
+  show_play_strip(game, false);
   game.room.destroy_all<CarouselCard>();
   game.room.destroy_all<CarouselArrow>();
 }

@@ -99,6 +99,7 @@ void Room::run_frame() {
   run_phase(lively_, [this](Instance& instance) { move(instance); });
   run_phase(end_stepping_, [this](Instance& instance) { instance.end_step(*game_); });
   run_phase(lively_, [this](Instance& instance) { animate(instance); });
+  for (const auto& action : std::exchange(afterwards_, {})) action();
   tidy_up();
 }
 

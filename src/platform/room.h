@@ -114,6 +114,8 @@ class Room {
   void run_frame();
   /// Ends the frame as soon as the running handler returns.
   void interrupt_frame() { interrupted_ = true; }
+  /// Runs the action when every instance has had its whole frame.
+  void after_frame(std::function<void()> action) { afterwards_.push_back(std::move(action)); }
 
   /// Pre-draw, draw with the tiles in between, draw end, post-draw; each from back to front.
   void draw(Canvas& canvas) const;
@@ -171,6 +173,7 @@ class Room {
   int destroyed_count_ = 0;
   ClassIndex index_;
   std::vector<Placement> placements_;
+  std::vector<std::function<void()>> afterwards_;
   List timed_, stepping_, lively_, end_stepping_;
   List pre_drawn_, end_drawn_, post_drawn_, pinned_;
 };
