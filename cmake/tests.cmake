@@ -12,6 +12,10 @@ add_executable(oozeholm-tests ${test_sources})
 target_link_libraries(oozeholm-tests PRIVATE support driver GTest::gmock GTest::gtest_main)
 include(GoogleTest)
 gtest_discover_tests(oozeholm-tests DISCOVERY_MODE PRE_TEST)
+add_dependencies(oozeholm-tests audio)
+
+add_test(NAME Window.OpensTheLevelSelectByAClick
+  COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh ${PROJECT_BINARY_DIR})
 
 file(GLOB benchmark_sources CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
 if(benchmark_sources)

@@ -2,6 +2,8 @@
 
 #include "battle/battle_room.h"
 #include "core/game.h"
+#include "frontend/level_select/level_select.h"
+#include "frontend/title/title_screen.h"
 
 namespace oozeholm {
 
@@ -14,6 +16,8 @@ void build_room(Game& game) {
   } else if (const std::optional<Clan> home = home_clan_of(room)) {
     build_battle_room(game, *home);
   }
+  if (room == RoomId::rm_mainmenu) build_title_screen(game);
+  if (room == RoomId::rm_mainmenulevels) build_level_select(game);
 }
 
 }  // namespace oozeholm

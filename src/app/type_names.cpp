@@ -16,7 +16,7 @@ constexpr std::string_view kTypeNames[] = {
     "HUD_control_main_menu(_levels)?",
     "obj_main_menu_box[LCR](continue|randomcontinue)?",
     "obj_main_menu_(sound|music|home|resetgame)button",
-    "obj_main_menu_(grass|slimes|slimespawn[12]|comingsoon)",
+    "obj_main_menu_(grass|slimes|slimespawn[12]|onlooker|comingsoon)",
     "obj_main_menu_(levelselect|nextsetoflevels|startrandomisland|selectclans|selectmapsize)",
     "obj_mainmenu_(twitter|facebook)link",
     "obj_privacypolicylink",

@@ -8,9 +8,9 @@
 namespace oozeholm {
 namespace {
 
-/// The left leaf, whose wavy edge reaches past the middle. The right one is its mirror image.
+/// The left leaf, which reaches just past the middle. The right one is its mirror image.
 constexpr Sprite spr_loadingscreen{
-    .name = "spr_loadingscreen", .size = {640, 700}, .origin = {300, 350}, .frames = 2};
+    .name = "spr_loadingscreen", .size = {602, 700}, .origin = {300, 350}, .frames = 2};
 
 constexpr double kLeftClosedX = 300;
 constexpr double kRightClosedX = 900;

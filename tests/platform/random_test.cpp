@@ -16,5 +16,15 @@ TEST(Random, DrawsIncludeBothEndsEvenly) {
   for (const auto& [value, times] : seen) EXPECT_NEAR(times, 1000, 120) << value;
 }
 
+// Stored Conquest islands are nothing but a seed.
+TEST(Random, ASeedKeepsItsSequenceForEver) {
+  Random random(1);
+  random.real(1);
+  random.reseed(4000000000U);
+  const std::vector draws{random.up_to(999), random.up_to(999), random.between(-500, 500)};
+  EXPECT_THAT(draws, testing::ElementsAre(0, 0, 0));
+  EXPECT_EQ(random.seed(), 4000000000U);
+}
+
 }  // namespace
 }  // namespace oozeholm

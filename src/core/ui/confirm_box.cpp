@@ -6,7 +6,7 @@
 namespace oozeholm {
 namespace {
 
-constexpr Sprite spr_confirmbox{.name = "spr_confirmbox", .size = {600, 192}};
+constexpr Sprite spr_confirmbox{.name = "spr_confirmbox", .size = {536, 192}};
 constexpr double kDepth = -20000;
 
 Box no_area(const Box& box) {
@@ -30,7 +30,7 @@ void ConfirmBox::draw_end(const Game&, Canvas& canvas) const {
   canvas.text(speechfontsmall, std::string(first_line_), {x, y - 15});
   canvas.text(speechfontsmall, std::string(second_line_), {x, y + 8});
   // Beside the cross and the tick of the picture.
-  const Point label_offset{16, -3};
+  const Point label_offset{17, -1};
   canvas.text(mainmenufontverysmall, "No", no_area(box()).centre() + label_offset);
   canvas.text(mainmenufontverysmall, "Yes", yes_area(box()).centre() + label_offset);
 }
