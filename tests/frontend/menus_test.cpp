@@ -113,7 +113,8 @@ TEST_F(MenusTest, ContinueCampaignEntersTheStoredIsland) {
 }
 
 TEST_F(MenusTest, ContinueConquestSeedsFromTheSettingsFile) {
-  for (const auto& [text, seed] : {std::pair{"[worldseed]\nseed=4000000000", 4000000000U}, {"", 1U}}) {
+  for (const auto& [text, seed] :
+       {std::pair{"[worldseed]\nseed=4000000000", 4000000000U}, {"", 1U}}) {
     files.write(kConquestSettingsFile, text);
     TestGame& game = launch();
     game.tap(kContinueConquest);

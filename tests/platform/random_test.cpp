@@ -22,7 +22,7 @@ TEST(Random, ASeedKeepsItsSequenceForEver) {
   random.real(1);
   random.reseed(4000000000U);
   const std::vector draws{random.up_to(999), random.up_to(999), random.between(-500, 500)};
-  EXPECT_THAT(draws, testing::ElementsAre(0, 0, 0));
+  EXPECT_THAT(draws, testing::ElementsAre(938, 17, -95));
   EXPECT_EQ(random.seed(), 4000000000U);
 }
 

@@ -35,7 +35,8 @@ TEST_F(DriverTest, PlaysAndInspectsTheGame) {
   EXPECT_EQ(ask("tap " + level["x"].dump() + " " + level["y"].dump())["frame"], 6);
   EXPECT_EQ(ask("list obj_main_menu_levelselect")[2]["sprite"], "spr_main_menu_chooselevelconfirm");
 
-  EXPECT_EQ(ask("look 9000 0"), json::parse(R"({"x":1256,"y":0,"room_width":2456,"room_height":700})"));
+  EXPECT_EQ(ask("look 9000 0"),
+            json::parse(R"({"x":1256,"y":0,"room_width":2456,"room_height":700})"));
   ask("room rm_mainmenulevels");
   EXPECT_EQ(ask("view")["x"], 9);
   EXPECT_EQ(ask("list par_redslime"), json::array());

@@ -100,7 +100,8 @@ void ClanChooser::draw(const Game&, Canvas& canvas) const {
   draw_with_label(canvas, row.label);
   const Point player{x + row.player_x, y - 8};
   for (int rival = value - 1; rival >= 0; --rival) {
-    canvas.sprite(spr_main_menu_king, 0, player - Point{kGapToFirstRival + rival * kRivalSpacing, 0},
+    canvas.sprite(spr_main_menu_king, 0,
+                  player - Point{kGapToFirstRival + rival * kRivalSpacing, 0},
                   {.palette = palette_of(kRivalClans[static_cast<std::size_t>(rival)])});
   }
   canvas.sprite(spr_main_menu_king, 0, player, {.xscale = -1});

@@ -92,9 +92,9 @@ std::string TitleBoxPiece::type_name() const {
 }
 
 void TitleBoxPiece::show_availability(const TitleController& title) {
-  const bool lit = whole == TitleBox::kStart ||
-                   (whole == TitleBox::kContinueCampaign ? title.correctlevel != 0
-                                                         : title.randomlevel);
+  const bool lit =
+      whole == TitleBox::kStart ||
+      (whole == TitleBox::kContinueCampaign ? title.correctlevel != 0 : title.randomlevel);
   sprite = lit ? &kLitPieces[part_] : &kGreyPieces[part_];
 }
 
