@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real window on the present display, clicks Start and looks for the level select.
+# Installs the game, starts it on the present display, clicks Start and looks for the level select.
 # Usage: window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -45,7 +45,10 @@ step 2
 screenshot $work/levels.png
 COMMANDS
 
-SDL_AUDIODRIVER=dummy "$build/oozeholm" --data-dir "$work" &
+cmake --install "$build" --prefix "$work/installed" >/dev/null
+desktop-file-validate "$work/installed/share/applications/oozeholm.desktop"
+cd /
+SDL_AUDIODRIVER=dummy "$work/installed/bin/oozeholm" --data-dir "$work" &
 # The window is made anew when it gets its renderer, so take the one that lasts.
 for _ in $(seq 100); do
   earlier=${window:-}
