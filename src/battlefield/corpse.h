@@ -1,4 +1,4 @@
-// A slime that melts into a puddle, and lies there for the rest of the battle.
+// A melting slime or a spent stone: it falls once, and lies there for the rest of the battle.
 #pragma once
 
 #include "core/clan.h"
@@ -15,7 +15,7 @@ class Corpse : public Instance {
   void animation_end(Game&) override { come_to_rest(); }
   std::string type_name() const override { return with_word(type_, palette->word); }
 
-  /// Shows the puddle from now on.
+  /// Shows its last frame from now on.
   void come_to_rest();
 
  private:

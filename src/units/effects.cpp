@@ -26,7 +26,7 @@ constexpr std::array<MarkerLook, 2> kMarkerLooks{
 /// Pops up over the victim's head, floats upward and fades.
 void paint_marker(const Sprite& sprite, Canvas& canvas, double frame, Point at, const Style&) {
   constexpr std::array kPop{0.4, 0.8, 1.2, 1.1, 1.0};
-  const double scale = kPop[std::min(static_cast<std::size_t>(frame), kPop.size() - 1)];
+  const double scale = kPop[static_cast<std::size_t>(std::clamp(frame, 0.0, kPop.size() - 1.0))];
   const double alpha = std::min(1.0, (kMarkerFrames - frame) / 10);
   const Point centre = at - Point{0, 34 + 0.7 * frame};
   const MarkerLook& look = kMarkerLooks[static_cast<std::size_t>(sprite.variant)];

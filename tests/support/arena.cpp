@@ -33,9 +33,9 @@ struct Dummy final : Combatant {
 
 void lay_out(Game& game) {
   Room& room = game.room;
-  room.size = {3168, 1280};
-  room.create<SpawnPoint>(Arena::kHomeSpawn, Side::kHome);
-  room.create<SpawnPoint>(Arena::kAwaySpawn, Side::kAway);
+  room.size = kBattlefieldSize;
+  room.create<SpawnPoint>(kHomeSpawn, Side::kHome);
+  room.create<SpawnPoint>(kAwaySpawn, Side::kAway);
   room.create<BattleEnd>({32, 640}, Side::kHome, Size{64, 1280});
   room.create<BattleEnd>({3136, 640}, Side::kAway, Size{64, 1280});
   room.create<RoomBlock>({1584, 80}, Facing::kDown, Size{3168, 160});

@@ -1,6 +1,7 @@
 // A bare battlefield on which a test sets down its own units, one by one.
 #pragma once
 
+#include "battle/layout.h"
 #include "battlefield/battle_state.h"
 #include "support/test_game.h"
 #include "units/unit.h"
@@ -9,8 +10,6 @@ namespace oozeholm {
 
 class Arena {
  public:
-  static constexpr Point kHomeSpawn{1184, 640};
-  static constexpr Point kAwaySpawn{2688, 640};
   /// Far from every marker.
   static constexpr Point kMiddle{1600, 640};
 

@@ -88,12 +88,12 @@ TEST(Melee, OnlyTheCardsOfTheTwoClansShiftTheRoll) {
 /// Green holds rows 0 to 10, red rows 0 to 9 with a big slime in the first. Both have walked in.
 void line_up(Arena& arena) {
   arena.prepare();
-  arena.muster(kRed, kBig, Arena::kAwaySpawn - Point{32, 0});
+  arena.muster(kRed, kBig, kAwaySpawn - Point{32, 0});
   for (int row = 0; row <= 10; ++row) {
     const Point down{0, 32.0 * row};
-    arena.muster(kGreen, kSlime, Arena::kHomeSpawn + down);
-    arena.muster(kRed, kMedium, Arena::kAwaySpawn + down + Point{64, 0});
-    if (row > 0 && row < 10) arena.muster(kRed, kSlime, Arena::kAwaySpawn + down);
+    arena.muster(kGreen, kSlime, kHomeSpawn + down);
+    arena.muster(kRed, kMedium, kAwaySpawn + down + Point{64, 0});
+    if (row > 0 && row < 10) arena.muster(kRed, kSlime, kAwaySpawn + down);
   }
   arena.game.step(90);
 }
@@ -185,7 +185,7 @@ TEST(FirstStrike, ALostTargetEndsItAndOnlyASpearSlimeKeepsItsRow) {
     Arena arena;
     arena.dummy(kRed, kMiddle + Point{1000, 300});
     Combatant& target = arena.dummy(kRed, kMiddle + Point{1000, 0});
-    MeleeUnit& unit = melee(arena.muster(kGreen, kind, Arena::kHomeSpawn));
+    MeleeUnit& unit = melee(arena.muster(kGreen, kind, kHomeSpawn));
     unit.arm(Unit::kEnemyChoice, 1);
     unit.aim_first_strike(target);
     arena.begin();

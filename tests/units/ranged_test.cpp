@@ -74,8 +74,8 @@ TEST(SpearSlime, ThrowsNeitherUpCloseNorFromTheFrontDuringTheOpening) {
     EXPECT_EQ(!releases(arena, 60).empty(), throws) << gap;
   }
   Arena arena;
-  arena.dummy(kRed, Arena::kHomeSpawn + Point{0, 300});
-  arena.muster(kGreen, kSpear, Arena::kHomeSpawn).arm(Unit::kEnemyChoice, 1);
+  arena.dummy(kRed, kHomeSpawn + Point{0, 300});
+  arena.muster(kGreen, kSpear, kHomeSpawn).arm(Unit::kEnemyChoice, 1);
   arena.begin();
   EXPECT_TRUE(releases(arena, 119).empty());
   EXPECT_FALSE(releases(arena, 60).empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battlefield/markers.h"
 #include "support/arena.h"
 
@@ -136,6 +138,38 @@ TEST(Unit, SurvivorsMarchOutOnTheirOwnSideAndKeepTheirCount) {
     EXPECT_TRUE(has_marched_out(arena.game, clan));
     EXPECT_FALSE(has_marched_out(arena.game, kBlue));
     EXPECT_EQ(head_count(arena.game.globals.battle_counts[clan]), 21);
+  }
+}
+
+TEST(Unit, EverythingThatAFightShowsHasItsPictureAndItsName) {
+  Arena arena;
+  arena.game.room.set_view(kMiddle - Point{600, 350});
+  arena.prepare();
+  for (const auto& [clan, spawn] : {std::pair{kGreen, kHomeSpawn}, {kYellow, kAwaySpawn}}) {
+    const double forward = clan == kGreen ? 1 : -1;
+    for (int row = 0; row < 16; ++row) {
+      const UnitKind kind = kUnitKinds[row % 8];
+      constexpr PerUnitKind<double> kAhead{{0, 0, 0, -64, -64, -64, 32, -320}};
+      arena.muster(clan, kind, spawn + Point{kAhead[kind] * forward, 32.0 * (row - 8)});
+    }
+  }
+  arena.game.step(90);
+  for (Unit& unit : arena.game.room.all<Unit>()) unit.play_first_strike_card();
+  arena.game.step();
+  arena.begin();
+
+  std::set<std::string> seen;
+  for (int look = 0; look < 60; ++look) {
+    arena.game.step(9);
+    const std::size_t known = seen.size();
+    for (const std::string& sprite : arena.game.sprites()) seen.insert(sprite);
+    if (seen.size() > known) arena.game.check_scene();
+  }
+  for (const char* sprite :
+       {"spr_smoke1", "spr_smoke1M", "spr_hitbadges", "spr_archerslimeattackL",
+        "spr_slimeslingerattackR", "spr_spearslimerangeattackR", "spr_yellowkingslimeattack",
+        "spr_kingslimeattackexplode", "spr_slimeslingerattackdeath"}) {
+    EXPECT_TRUE(seen.contains(sprite)) << sprite;
   }
 }
 

@@ -47,7 +47,8 @@ void MeleeUnit::timer(Game& game, int which) {
 
 void MeleeUnit::describe(Fields& fields) {
   Soldier::describe(fields);
-  fields.add("atfront", atfront_);
+  // Only cards ask for it, and grey plays none.
+  if (clan() != Clan::kGrey) fields.add("atfront", atfront_);
   fields.show("striketarget", striketarget_);
   if (atfront_) fields.show("identity", stats_.identity);
 }

@@ -1,4 +1,4 @@
-// A slinger's stone, which breaks up on the ground when it has hit nothing.
+// A slinger's stone, which drops to the ground when it has hit nothing.
 #include "battlefield/battle_state.h"
 #include "battlefield/corpse.h"
 #include "core/facing.h"
