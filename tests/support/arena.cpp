@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "battle/layout.h"
 #include "battlefield/markers.h"
 #include "battlefield/sound_throttles.h"
 #include "core/sounds.h"
+#include "fortifications/fortifications.h"
 #include "platform/fields.h"
 #include "units/muster.h"
 
@@ -64,6 +66,15 @@ void Arena::prepare() { game.room.create<BeginButton>({}); }
 void Arena::begin() {
   game.room.destroy_all<Preparation>();
   for (Unit& unit : game.room.all<Unit>()) unit.begin_battle();
+}
+
+void Arena::fortify(int towers, int gatewall) {
+  game.room.create<StructureSite>(kTower1Spawn, StructureSite::kTower1);
+  game.room.create<StructureSite>(kTower2Spawn, StructureSite::kTower2);
+  game.room.create<StructureSite>(kGatewallSpawn, StructureSite::kGatewall);
+  game.globals.watchtower = towers;
+  game.globals.gatewall = gatewall;
+  raise_structures(game);
 }
 
 void Arena::play_card(Clan clan, CardKind kind) { game.room.create<Card>({}, clan, kind); }

@@ -18,6 +18,8 @@ class Arena {
 
   void prepare();
   void begin();
+  /// Raises the home clan's structures where a real battlefield has them.
+  void fortify(int towers, int gatewall);
   void play_card(Clan clan, CardKind kind);
 
   /// A unit as the formation makes it.
