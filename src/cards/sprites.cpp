@@ -6,6 +6,8 @@ namespace oozeholm {
 namespace {
 
 constexpr Sprite spr_cardwave{.name = "spr_cardwave", .size = {32, 32}, .frames = 4};
+/// Right above its unit, a marker would hide the face of the next one in the column.
+constexpr Point kBesideHead{18, 10};
 
 void paint_rattling_magnet(const Sprite& sprite, Canvas& canvas, double frame, Point at,
                            const Style& style) {
@@ -19,7 +21,7 @@ void paint_rattling_magnet(const Sprite& sprite, Canvas& canvas, double frame, P
 void paint_wave_marker(const Sprite& sprite, Canvas& canvas, double frame, Point at, const Style&) {
   const double time = frame / sprite.frames;
   const double scale = 0.85 + 0.45 * time;
-  canvas.sprite(spr_cardwave, sprite.variant, at - Point{0, 26 * time},
+  canvas.sprite(spr_cardwave, sprite.variant, at + kBesideHead - Point{0, 26 * time},
                 {.xscale = scale, .yscale = scale, .alpha = 1 - time * time});
 }
 

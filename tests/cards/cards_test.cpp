@@ -29,8 +29,8 @@ class CardTable : public Arena {
  public:
   explicit CardTable(std::initializer_list<CardKind> hand, int level = 2, Clan home = kRed)
       : Arena(home) {
-game.globals.currentlevel = level;
-prepare();
+    game.globals.currentlevel = level;
+    prepare();
     game.room.set_view({1488, 275});
     for (const CardKind kind : hand) stock().add(kind, 1);
     create_card_controls(game);
@@ -266,7 +266,7 @@ TEST(Waves, FollowEachOtherByKindAndSoundOnceEach) {
   table.game.step(3 * 58);
   EXPECT_FALSE(table.game.room.exists<WaveMarker>());
   EXPECT_EQ(table.game.sounds(), (Names{"sound_increasedefenceicon", "sound_increasehealthicon",
-                                   "sound_increasehealthicon", "sound_increaseattackicon"}));
+                                        "sound_increasehealthicon", "sound_increaseattackicon"}));
 }
 
 TEST(Waves, CoverOnlyThoseWhomTheCardHelpsAndEndWithThePreparation) {

@@ -8,6 +8,7 @@
 #include "fortifications/gatewall.h"
 #include "fortifications/watchtower.h"
 #include "support/arena.h"
+#include "support/staged_battle.h"
 
 namespace oozeholm {
 namespace {
@@ -25,7 +26,8 @@ std::string rubble_at(Arena& arena, Point tower) {
   std::string rows;
   for (const double row : {-16, 16}) {
     for (const double column : {32, 0, -32, -64}) {
-      const SteeringBlock* block = arena.game.room.all<SteeringBlock>().at(tower + Point{column, row});
+      const SteeringBlock* block =
+          arena.game.room.all<SteeringBlock>().at(tower + Point{column, row});
       rows += block ? kFacingLetters[block->heading()] : '-';
     }
     if (row < 0) rows += ' ';
@@ -59,7 +61,7 @@ TEST(Fortifications, OnlyGreyStructuresOfTheTutorialAreWeak) {
   } cases[] = {{kGrey, 1, 50, 80}, {kGrey, 2, 100, 200}, {kGreen, 1, 100, 200}};
   for (const auto& each : cases) {
     Arena arena(each.home);
-arena.game.globals.currentlevel = each.level;
+    arena.game.globals.currentlevel = each.level;
     arena.fortify(1, 1);
     EXPECT_EQ(arena.game.room.first<Watchtower>()->hp, each.tower);
     EXPECT_EQ(arena.game.room.first<Gatewall>()->hp, each.gate);
@@ -74,7 +76,7 @@ TEST(Fortifications, AFallLowersItsGlobalOnceAndCountsAsKillsOnLevelFour) {
       {kRed, 4, 500, 509}, {kGrey, 4, 996, 1000}, {kYellow, 4, 500, 500}, {kRed, 5, 500, 500}};
   for (const auto& each : cases) {
     Arena arena(each.home);
-arena.game.globals.currentlevel = each.level;
+    arena.game.globals.currentlevel = each.level;
     arena.game.globals.totalenemieskilled = each.before;
     arena.fortify(2, 1);
     knock_down_tower(arena, kTower2Spawn);
@@ -141,6 +143,26 @@ TEST(Gatewall, ItsFallOpensABreachAndLeavesRuins) {
   arena.game.step(40);
   EXPECT_FALSE(arena.game.room.exists<GateBlock>());
   EXPECT_EQ(arena.count("obj_smokeeffectGW"), 0);
+}
+
+TEST(Gatewall, AttackersStayOutUntilTheyHaveBrokenItAndThenTakeTheTown) {
+  for (const UnitKind kind : {UnitKind::kSlime, UnitKind::kHeavy, UnitKind::kBig}) {
+    SCOPED_TRACE(kUnitStems[kind]);
+    StagedBattle battle({.player = army({{kind, kind == UnitKind::kBig ? 11 : 80}}),
+                         .foe = army({{UnitKind::kSlime, 10}}),
+                         .watchtower = 2,
+                         .gatewall = 1});
+    battle.begin();
+    const auto inside = [](const Unit& unit) { return unit.x < kGatewallSpawn.x - 48; };
+    ASSERT_TRUE(battle.step_until(
+        [&] {
+          return battle.globals.gatewall == 0 || battle.room.all<Unit>(kGreen).where(inside).any();
+        },
+        3000));
+    EXPECT_EQ(battle.globals.gatewall, 0);
+    ASSERT_TRUE(battle.fight_to_verdict());
+    EXPECT_TRUE(battle.won());
+  }
 }
 
 TEST(Collapse, RubbleDependsOnWhatStillStands) {
@@ -216,7 +238,7 @@ TEST(FortArcher, ReleasesOneArrowInEachPassOfItsAnimationEvenBeforeBegin) {
   Arena arena(kRed);
   arena.fortify(1, 0);
   arena.prepare();
-arena.dummy(kGreen, {1400, 448});
+  arena.dummy(kGreen, {1520, 448});
   arena.game.step(37);
   EXPECT_EQ(arena.count("obj_redarcherslimeattackR"), 0);
   arena.game.step();
