@@ -91,8 +91,8 @@ constexpr Piece kVillage[] = {
     {spr_battlehut, kTent, {1345, 205}},
     {spr_battleprop, kFence, {1540, 190}},
     {spr_battleprop, kFence, {1646, 190}},
-    {spr_battlehut, kTent, {900, 1160}},
-    {spr_battlehut, kRoundHut, {1075, 1175}},
+    {spr_battlehut, kTent, {900, 1165}},
+    {spr_battlehut, kRoundHut, {1075, 1170}},
     {spr_battleprop, kWell, {1205, 1140}},
     {spr_battleprop, kFence, {1340, 1125}},
     {spr_battleprop, kFence, {1446, 1125}},
@@ -101,8 +101,8 @@ constexpr Piece kVillage[] = {
     {spr_homebanner, 5, {900, 950}},
     {spr_homebanner, 2, {1455, 205}},
     // Toward the wilds
-    {spr_homebanner, 6, {1590, 535}},
-    {spr_homebanner, 4, {1590, 860}},
+    {spr_homebanner, 6, {2070, 585}},
+    {spr_homebanner, 4, {2070, 835}},
     {spr_battleprop, kBoulders, {1900, 200}},
     {spr_battleprop, kStump, {2180, 195}},
     {spr_battleprop, kBoulders, {2520, 205}},
@@ -145,8 +145,8 @@ class Dresser {
   void plant_woods() {
     for (const double y : {45, 120}) plant_row("obj_treedesigntop", y, false);
     plant_row("obj_treedesigntop", kField.top - 5, true);
-    plant_row("obj_treedesignbottom", kField.bottom + 105, true);
-    for (const double y : {1262, 1340}) plant_row("obj_treedesignbottom", y, false);
+    plant_row("obj_treedesignbottom", kField.bottom + 135, true);
+    for (const double y : {1315, 1385}) plant_row("obj_treedesignbottom", y, false);
   }
 
   void build_village() {
