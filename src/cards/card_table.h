@@ -40,7 +40,7 @@ inline constexpr PerCardKind<CardRules> kCardRules{{{
     {"Minor Health", "All your slimes gain some health", &kWholeArmy, WaveKind::kHealth, 1},
     {"Major Health", "All your slimes gain lots of health", &kWholeArmy, WaveKind::kHealth, 2},
     {"First Strike", "Your front line charges the foe", &kChargers, WaveKind::kFirstStrike},
-    {"Melee Critical", "More critical hits up close", &kMeleeArmy, WaveKind::kMeleeCritical},
+    {"Melee Critical", "More critical hits in close combat", &kMeleeArmy, WaveKind::kMeleeCritical},
     {"Ranged Critical", "More critical hits from afar", &kRangedArmy, WaveKind::kRangedCritical},
     {"Defend Chance", "Your slimes block more blows", &kWholeArmy, WaveKind::kDefend},
 }}};
