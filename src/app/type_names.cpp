@@ -29,6 +29,25 @@ constexpr std::string_view kTypeNames[] = {
     "obj_pathtown(ALL|LUR|LDR|LUD|RUD|LU|LD|RU|RD|LR|UD)",
 
     // Towns
+    "obj_map_(town|camp|mine)",
+    "obj_build_here_icon(_depth)?",
+    "obj_mouseclickmarker",
+    "obj_map_{}(farm|woodcamp|market|shrine|barracks|archery)",
+    "par_{}structure",
+    "obj_map_(grey)?shrine_depth",
+    "obj_(house|watchtower|gatewall)beingbuilt",
+    "obj_{}slimetown(share)?worker",
+    "obj_{}slimearmyicon",
+    "obj_slimearmyunitincrease",
+    "obj_(food|wood|coin|card)beingadded",
+    "obj_warningsymbol",
+    "obj_sharing(arrow|routepoint)",
+    "obj_slimearmymarkerpoint",
+    "obj_aipoint",
+    "obj_ai(red|blue|yellow)attackpoint",
+    "obj_map_treezone([1-9]|[12][0-9]|3[0-2])",
+    "par_trees",
+    "obj_treezonestump",
 
     // Map
 

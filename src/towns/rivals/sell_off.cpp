@@ -1,0 +1,33 @@
+#include "towns/rivals/sell_off.h"
+
+#include <algorithm>
+
+#include "towns/rivals/census.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr int kFewestPlots = 3;
+/// What a territory of three, four and five plots keeps: farms, sources of resources, markets,
+/// shrines, barracks, archery ranges.
+constexpr Census kKept[]{{{1, 1, 0, 0, 1, 1}}, {{1, 1, 1, 0, 1, 1}}, {{1, 1, 1, 1, 1, 1}}};
+
+}  // namespace
+
+void sell_off(Game& game, const Town& town) {
+  const int plots = town.totalbuildingplots;
+  if (!is_rival(town.owner) || plots < kFewestPlots || plots > kMostPlots) return;
+
+  const Census census = take_census(game, town, Counting::kNotOnSale);
+  for (const BuildingKind kind : kBuildingKinds) {
+    int surplus = std::min(census[kind] - kKept[plots - kFewestPlots][kind], plots);
+    for (Building& building : buildings_of(game, town, kind)) {
+      if (surplus <= 0) break;
+      if (building.beingsold || building.plot < 1 || building.plot > kMostPlots) continue;
+      building.beingsold = true;
+      --surplus;
+    }
+  }
+}
+
+}  // namespace oozeholm

@@ -1,0 +1,25 @@
+// The watchtowers and the gatewall that stand around a town or a camp.
+#pragma once
+
+#include <array>
+
+#include "platform/sprite.h"
+
+namespace oozeholm {
+
+/// From the town or camp: the first tower, and the second.
+inline constexpr std::array<Point, 2> kTowerSpots{{{26, 11}, {-25, 11}}};
+
+struct Defences {
+  Point at;
+  int towers;
+  bool wall;
+  bool highlighted;
+  const Palette* palette;
+
+  /// The far half of the wall, which what it guards must cover.
+  void draw_rear(Canvas& canvas) const;
+  void draw_front(Canvas& canvas) const;
+};
+
+}  // namespace oozeholm
