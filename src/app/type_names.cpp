@@ -50,6 +50,27 @@ constexpr std::string_view kTypeNames[] = {
     "obj_treezonestump",
 
     // Map
+    "HUD_control_map",
+    "obj_tempcameramovement",
+    "par_(selected_menus|building_add_buttons)",
+    "obj_bottomleftmenu",
+    "obj_coins",
+    "obj_total_slime_armies",
+    "obj_snoozeicon",
+    "obj_map_(battlecards|hint|playbutton|pausebutton|homebutton|homeconfirm)",
+    "obj_{}armyselectedmenu",
+    "obj_town_(selected_menu|plot_menu[1-5]|shareresources)",
+    "obj_town_add_(house|gatewall|watchtower)",
+    "obj_town(add|minus)slimecollector",
+    "obj_build_here_selected",
+    "obj_add_building_(farm|wood_camp|market|shrine|barracks|archery)",
+    "obj_(add|minus)workerbuttonfor(farm|woodcamp|market|shrine|barracks|archery|mine)",
+    "obj_sellbuildingbutton(farm|for(woodcamp|market|shrine|barracks|archery))",
+    "obj_(replenishfarm|shrineacceptfood|plusarmy|cancelnewarmy)button",
+    "obj_changetradingresourcemarket",
+    "obj_addplus(1|5|10|20)units",
+    "obj_add((|medium|heavy|spear|archer|big)slime|slimeslinger)unitbutton",
+    "obj_(confirmbuyingunits|unitscounterpoint|slimearmyiconbeingcreated)",
 
     // Level extras
 

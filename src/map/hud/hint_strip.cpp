@@ -1,0 +1,93 @@
+#include "map/hud/hint_strip.h"
+
+#include "core/art/fonts.h"
+#include "core/game.h"
+#include "core/ui/speech_panel.h"
+#include "map/menus/bar_button.h"
+#include "map/menus/unit_buying.h"
+#include "map/sprites.h"
+#include "towns/buildings/mine.h"
+#include "towns/running_state.h"
+#include "towns/town/camp.h"
+#include "towns/town/town.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr Font kHintFont{Typeface::kSentence, 17};
+constexpr Point kOverTheBar{640, 572};
+constexpr Point kOverTheOrder{585, 458};
+constexpr Point kTextOffset{12, -2};
+
+struct Hint {
+  enum Tone { kPlain, kWarning, kQuestion };
+
+  std::string text;
+  Tone tone = kPlain;
+};
+
+Hint hint_for(const Game& game, const BarButton& button) {
+  const Command& command = button.command();
+  const Offer offer = command.offer(game);
+  if (offer.obstacle) return {offer.obstacle->sentence, Hint::kWarning};
+  if (!button.confirm) return {offer.hint};
+  return {command.question.empty() ? offer.hint : command.question, Hint::kQuestion};
+}
+
+/// For an open bar while no button is singled out.
+Hint hint_for_bar(const Instance* subject) {
+  if (dynamic_cast<const UnitOrder*>(subject)) return {"Choose a warrior, add some, then tap Buy."};
+  if (dynamic_cast<const PlotIcon*>(subject)) return {"Choose what to build on this plot."};
+  if (dynamic_cast<const Town*>(subject)) return {"Grow the town, defend it, or share its goods."};
+  const auto* place = dynamic_cast<const Workplace*>(subject);
+  if (!place || !place->takes_workers()) return {"Recruit warriors for your armies here."};
+  if (place->staff() == 0) return {"Nobody works here. Add a worker.", Hint::kWarning};
+  return {place->finished() ? "Workers make the goods, and collectors carry them."
+                            : "Workers build it while the map is running."};
+}
+
+/// Why the thing that was tapped has opened no buttons.
+std::optional<Hint> hint_for_thing(const Game& game, Point pointer) {
+  const auto is_shown = [](const PlotObject& thing) { return thing.infoselected; };
+  if (const PlotIcon* plot = game.room.all<PlotIcon>().where(is_shown).at(pointer)) {
+    if (plot->under_camp(game)) return Hint{"Beat this camp to build here.", Hint::kWarning};
+    if (plot->clickable) return std::nullopt;
+    return Hint{"The town needs " + std::to_string(kCheapestBuilding.food) + " food and " +
+                    std::to_string(kCheapestBuilding.resources) + " resources to build.",
+                Hint::kWarning};
+  }
+  const Mine* mine = game.room.all<Mine>().where(is_shown).at(pointer);
+  if (mine && !mine->productive()) return Hint{"This mine is worked out.", Hint::kWarning};
+  return std::nullopt;
+}
+
+std::optional<Hint> present_hint(const Game& game) {
+  if (game.room.exists<SpeechPanel>() || battle_pending(game) || game.globals.allselected) {
+    return std::nullopt;
+  }
+  const Point pointer = game.room.in_view(game.pointer.position());
+  const auto buttons =
+      game.room.all<BarButton>().where([](const BarButton& button) { return button.subject(); });
+  if (!buttons.any()) return hint_for_thing(game, pointer);
+
+  const BarButton* button = buttons.at(pointer);
+  if (!button) button = buttons.where([](const BarButton& each) { return each.confirm; }).first();
+  return button ? hint_for(game, *button) : hint_for_bar(buttons.first()->subject());
+}
+
+}  // namespace
+
+HintStrip::HintStrip() {
+  depth = MapMenu::kDepth - 2;
+  settle();
+}
+
+void HintStrip::draw_end(const Game& game, Canvas& canvas) const {
+  const auto hint = present_hint(game);
+  if (!hint) return;
+  const Point at = canvas.in_view(game.room.exists<UnitOrder>() ? kOverTheOrder : kOverTheBar);
+  canvas.sprite(spr_map_hint, static_cast<int>(hint->tone), at);
+  canvas.text(kHintFont, hint->text, at + kTextOffset, {.colour = kInk});
+}
+
+}  // namespace oozeholm

@@ -1,0 +1,17 @@
+// The line over the bottom bar that says what a button does, or why it cannot be used.
+#pragma once
+
+#include "platform/instance.h"
+
+namespace oozeholm {
+
+/// Explains what the pointer rests on, or was last put on. Taps go through it.
+class HintStrip final : public Instance {
+ public:
+  HintStrip();
+
+  void draw_end(const Game& game, Canvas& canvas) const override;
+  std::string type_name() const override { return "obj_map_hint"; }
+};
+
+}  // namespace oozeholm

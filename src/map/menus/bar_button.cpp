@@ -1,0 +1,107 @@
+#include "map/menus/bar_button.h"
+
+#include "core/art/common.h"
+#include "core/art/fonts.h"
+#include "core/game.h"
+#include "core/sounds.h"
+#include "map/sprites.h"
+#include "platform/fields.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr int kPushFrames = 3;
+constexpr Point kPushedIn{0, 3};
+
+// Around the button's middle.
+constexpr Box kIconArea = Box::centred({0, -10}, {62, 50});
+constexpr Box kBadgeArea = Box::centred({23, -23}, {26, 26});
+constexpr Point kCaptionPlace{0, 22};
+constexpr Point kTagPlace{0, 50};
+
+constexpr Font kTagFont{Typeface::kTitle, 15};
+constexpr double kTagWidth = 80;
+constexpr Size kTagIconSize{17, 17};
+constexpr double kTagDigitWidth = 7.5;
+
+/// The figures share the tag evenly, each behind its picture.
+void draw_price(Canvas& canvas, const Offer& offer, Point tag) {
+  const double share = kTagWidth / static_cast<double>(offer.price.size());
+  Point middle{tag.x - (kTagWidth - share) / 2, tag.y};
+  for (const Amount& each : offer.price) {
+    const std::string figure = std::to_string(each.amount);
+    const double figure_width = kTagDigitWidth * static_cast<double>(figure.size());
+    icon_of(*each.of).draw(canvas, Box::centred(middle - Point{figure_width / 2, 0}, kTagIconSize));
+    const Colour colour = offer.refund ? kGainGreen : each.lacking ? kLossRed : kWhite;
+    canvas.text(kTagFont, figure, middle + Point{kTagIconSize.width / 2, 0}, {.colour = colour});
+    middle.x += share;
+  }
+}
+
+void draw_tag(Canvas& canvas, const Offer& offer, Point at) {
+  const bool explains = offer.obstacle && !offer.obstacle->brief.empty();
+  if (!explains && offer.price.empty() && offer.note.empty()) return;
+  canvas.sprite(spr_pricetag, 0, at);
+  if (explains) {
+    canvas.text(kTagFont, offer.obstacle->brief, at, {.colour = kLossRed});
+  } else if (offer.price.empty()) {
+    canvas.text(kTagFont, offer.note, at);
+  } else {
+    draw_price(canvas, offer, at);
+  }
+}
+
+}  // namespace
+
+BarButton::BarButton(Instance& subject, Command command)
+    : MapMenu(spr_button), subject_(subject), command_(std::move(command)) {}
+
+void BarButton::step(Game& game) {
+  if (!subject_) return game.room.destroy(*this);
+  if (frames_pushed_in_ > 0) --frames_pushed_in_;
+  if (pressed(game)) {
+    take_press(game);
+  } else if (game.press()) {
+    confirm = false;
+  }
+}
+
+void BarButton::take_press(Game& game) {
+  if (command_.offer(game).obstacle) {
+    confirm = false;
+    return play(game, kMenuClick);
+  }
+  frames_pushed_in_ = kPushFrames;
+  play(game, confirm ? kConfirmClick : kPlayClick);
+  confirm = !confirm && !command_.question.empty();
+  if (!confirm) command_.act(game);
+}
+
+int BarButton::face(const Offer& offer) const {
+  if (offer.obstacle) return kButtonOutOfReach;
+  if (offer.chosen) return kButtonChosen;
+  if (!confirm) return kButtonPlain;
+  return offer.refund ? kButtonDanger : kButtonArmed;
+}
+
+void BarButton::draw_end(const Game& game, Canvas& canvas) const {
+  if (!subject_) return;
+  const Offer offer = command_.offer(game);
+  const bool asks = confirm && !offer.obstacle && !command_.question.empty();
+  const Point at = position() + (frames_pushed_in_ > 0 ? kPushedIn : Point{});
+  const Style look{.tint = offer.obstacle ? rgb(0xa9a6bb) : kWhite,
+                   .alpha = offer.obstacle ? 0.7 : 1,
+                   .palette = palette_of(Clan::kGreen)};
+
+  canvas.sprite(spr_button, face(offer), at);
+  offer.icon.draw(canvas, kIconArea.moved(at), look);
+  if (const Sprite* badge = asks ? &spr_tickglyph : offer.badge) {
+    icon_of(*badge).draw(canvas, kBadgeArea.moved(at), look);
+  }
+  canvas.text(captionfont, asks ? "Tap again" : offer.caption, at + kCaptionPlace);
+  draw_tag(canvas, offer, position() + kTagPlace);
+}
+
+void BarButton::describe(Fields& fields) { fields.add("confirm", confirm); }
+
+}  // namespace oozeholm

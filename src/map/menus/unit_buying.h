@@ -1,0 +1,54 @@
+// Buying units at a barracks or an archery range: the order, its bill and its buttons.
+#pragma once
+
+#include "map/menus/command.h"
+#include "map/menus/menu.h"
+#include "towns/army.h"
+#include "towns/buildings/army_building.h"
+
+namespace oozeholm {
+
+/// The units that the player has picked, and the panel that lists them. Nothing is paid before the
+/// order is placed. The island ignores taps while one exists.
+class UnitOrder final : public MapMenu {
+ public:
+  explicit UnitOrder(ArmyBuilding& building);
+
+  void create(Game& game) override;
+  void step(Game& game) override;
+  void destroy(Game& game) override;
+  void draw_end(const Game& game, Canvas& canvas) const override;
+  std::string type_name() const override { return "obj_unitscounterpoint"; }
+  void describe(Fields& fields) override;
+
+ private:
+  Command kind_command(UnitKind kind);
+  Command amount_command(int amount);
+  Command confirm_command();
+  Command cancel_command();
+
+  /// What keeps these units from being bought here and now.
+  std::optional<Obstacle> obstacle_to(const Game& game, const UnitCounts& units) const;
+  /// How many more of the chosen kind can be ordered, up to `wanted`.
+  int addable(const Game& game, int wanted) const;
+  void place(Game& game);
+  void close(Game& game);
+  void show_new_army(Game& game);
+
+  void draw_units(const Game& game, Canvas& canvas) const;
+  void draw_bill(const Game& game, Canvas& canvas) const;
+
+  Handle<ArmyBuilding> building_;
+  const int territory_;
+  const std::vector<UnitKind> kinds_;  ///< Those that are sold here.
+  UnitKind chosen_;
+  UnitCounts units_;
+};
+
+/// Takes the place of the building's buttons.
+void open_unit_buying(Game& game, ArmyBuilding& building);
+
+/// Sets the globals that tell what can be spent at the building.
+void note_spending_money(Game& game, const ArmyBuilding& building);
+
+}  // namespace oozeholm

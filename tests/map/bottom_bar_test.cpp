@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "ground/layers.h"
+#include "map/hud/map_buttons.h"
+#include "support/staged_map.h"
+#include "towns/buildings/army_building.h"
+
+namespace oozeholm {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using enum Clan;
+
+class BottomBar : public testing::Test {
+ protected:
+  BottomBar() { game.start_playing(); }
+
+  Cost stocks() { return {game.home().townslimefood.held, game.home().townslimeresources.held}; }
+  Building& select_finished(BuildingKind kind, int plot = 1) {
+    Building& building = make_finished_building(game, game.plot(plot), kind);
+    game.tap(building);
+    return building;
+  }
+
+  TempDir files;
+  StagedMap game{files};
+};
+
+TEST_F(BottomBar, BuildsOnTheSecondTapOfOneButton) {
+  game.tap(game.plot(2));
+  game.tap_named("obj_add_building_farm");
+  EXPECT_THAT(game.texts(), Contains("need"));
+  game.tap_named("obj_add_building_barracks");
+  game.tap_named("obj_add_building_farm");
+  game.tap_named("obj_add_building_barracks");
+  EXPECT_FALSE(game.room.exists<Building>()) << "each tap disarmed the other button";
+  game.check_scene();
+
+  game.tap_named("obj_add_building_barracks");
+  EXPECT_EQ(stocks(), (Cost{140, 160}));
+  EXPECT_FALSE(game.find("obj_build_here_selected"));
+  EXPECT_THAT(game.bar(), Contains("obj_addworkerbuttonforbarracks"));
+
+  game.room.first<Building>()->complete(game);
+  game.step();
+  EXPECT_THAT(game.bar(), Contains("obj_plusarmybutton"));
+}
+
+TEST_F(BottomBar, RefusesWhatIsGreyedAndSaysWhy) {
+  game.home().townslimefood = {40, 40};
+  game.tap(game.plot(2));
+  game.tap_named("obj_add_building_wood_camp", 2);
+  EXPECT_THAT(game.texts(), Contains("No trees"));
+  game.tap_named("obj_add_building_shrine", 2);
+  EXPECT_THAT(game.texts(), Contains(HasSubstr("Not enough food")));
+  EXPECT_FALSE(game.room.exists<Building>());
+  EXPECT_EQ(stocks(), (Cost{40, 200}));
+}
+
+TEST_F(BottomBar, GrowsAndFortifiesTheTown) {
+  Town& town = game.home();
+  game.tap(town);
+  for (const char* work : {"house", "gatewall", "watchtower"}) {
+    game.tap_named(std::string("obj_town_add_") + work, 2);
+  }
+  EXPECT_TRUE(town.predictedtownlevel == 2 && town.gatewall && town.watchtower == 1);
+  EXPECT_EQ(stocks(), (Cost{85, 70}));
+
+  game.tap_named("obj_townaddslimecollector", 2);
+  EXPECT_EQ(town.slimeresourcecolletors, 3);
+  game.tap_named("obj_townminusslimecollector");
+  EXPECT_EQ(town.slimeresourcecolletors - town.slimeresourcecolletorstochangetoslimeworkers, 2);
+}
+
+TEST_F(BottomBar, StaffsReplenishesAndSellsAFarm) {
+  auto& farm = static_cast<Farm&>(select_finished(BuildingKind::kFarm));
+  game.tap_named("obj_addworkerbuttonforfarm", 3);
+  EXPECT_EQ(farm.staff(), 2);
+  game.tap_named("obj_minusworkerbuttonforfarm");
+  EXPECT_EQ(farm.staff(), 1);
+
+  farm.totalstartingslimefood = 0;
+  game.step();
+  game.tap_named("obj_replenishfarmbutton");
+  EXPECT_FALSE(farm.exhausted() || game.find("obj_replenishfarmbutton"));
+
+  game.tap_named("obj_sellbuildingbuttonfarm");
+  EXPECT_FALSE(farm.beingsold);
+  game.tap_named("obj_sellbuildingbuttonfarm");
+  EXPECT_TRUE(farm.beingsold);
+  EXPECT_THAT(game.bar(), IsEmpty());
+  run_map(game);
+  game.step(2 * kSaleFrames);
+  EXPECT_TRUE(game.plot(1).infoselected) << "the freed plot shows in its slot";
+}
+
+TEST_F(BottomBar, SwitchesTradeAndOfferings) {
+  auto& market = static_cast<Market&>(select_finished(BuildingKind::kMarket));
+  game.tap_named("obj_changetradingresourcemarket", 2);
+  EXPECT_EQ(market.trading, Trading::kResources);
+  auto& shrine = static_cast<Shrine&>(select_finished(BuildingKind::kShrine, 2));
+  game.tap_named("obj_shrineacceptfoodbutton");
+  EXPECT_FALSE(shrine.acceptfood);
+}
+
+TEST_F(BottomBar, ShareModeCyclesWhatAPartnerGetsUntilAnyWayOut) {
+  const SharingArrow& arrow = *game.room.first<SharingArrow>();
+  game.tap(game.home());
+  game.tap_named("obj_town_shareresources");
+  EXPECT_FALSE(game.globals.dontdeselect) << "a rival is no partner";
+
+  game.neighbour().owner = kGreen;
+  for (const char* way_out :
+       {"obj_town_shareresources", "obj_townaddslimecollector", "obj_town_selected_menu"}) {
+    SCOPED_TRACE(way_out);
+    game.tap_named("obj_town_shareresources");
+    EXPECT_TRUE(game.globals.dontdeselect && arrow.showarrow);
+    game.tap(game.neighbour());
+    EXPECT_TRUE(game.home().selected);
+    game.check_scene();
+    game.tap_named(way_out);
+    EXPECT_FALSE(game.globals.dontdeselect || arrow.showarrow);
+    EXPECT_FALSE(game.room.tiles.visible(share_target_depth(2)));
+  }
+  EXPECT_EQ(game.home().sharing[0].status, Sharing::kResources);
+}
+
+class UnitBuying : public BottomBar {
+ protected:
+  void open(BuildingKind kind) {
+    building = &static_cast<ArmyBuilding&>(select_finished(kind));
+    game.tap_named("obj_plusarmybutton");
+  }
+  int& coins() { return game.globals.coins[kGreen]; }
+
+  ArmyBuilding* building = nullptr;
+};
+
+TEST_F(UnitBuying, AddsToTheArmyInTheTerritoryAsFarAsThePurseReaches) {
+  open(BuildingKind::kBarracks);
+  EXPECT_EQ(game.globals.availablecoins, 100);
+  EXPECT_FALSE(game.find("obj_addarcherslimeunitbutton"));
+  game.tap_named("obj_addplus5units");
+  game.tap_named("obj_addheavyslimeunitbutton");
+  game.tap_named("obj_addplus20units", 3);
+  EXPECT_EQ(coins(), 100);
+  game.check_scene();
+
+  game.tap_named("obj_confirmbuyingunits");
+  EXPECT_EQ(game.army(kGreen).units, (UnitCounts{{15, 0, 31}}));
+  EXPECT_EQ(coins(), 2);
+  EXPECT_EQ(stocks(), (Cost{164, 138}));
+  EXPECT_EQ(game.home().townslimefood.predicted, 164);
+  EXPECT_EQ(game.globals.currentarmycount[kGreen], 1);
+  EXPECT_FALSE(game.globals.dontdeselect || building->showunitinfo);
+}
+
+TEST_F(UnitBuying, FormsANewArmyOnlyWithinTheCap) {
+  game.army(kGreen).units[UnitKind::kSlime] = 97;
+  game.globals.maxarmycount[kGreen] = 2;
+  coins() = 500;
+  open(BuildingKind::kArchery);
+  game.tap_named("obj_addplus1units");
+  EXPECT_FALSE(game.find("obj_slimearmyiconbeingcreated"));
+  game.tap_named("obj_addplus20units", 6);
+  EXPECT_TRUE(game.find("obj_slimearmyiconbeingcreated"));
+  game.tap_named("obj_confirmbuyingunits");
+  EXPECT_EQ(game.globals.currentarmycount[kGreen], 2);
+  EXPECT_EQ(game.room.all<Army>(kGreen).nearest(building->position())->size(), kFullArmySize);
+
+  game.tap_named("obj_plusarmybutton");
+  game.tap_named("obj_addplus10units");
+  game.tap_named("obj_confirmbuyingunits");
+  EXPECT_EQ(game.army(kGreen).size(), kFullArmySize);
+  EXPECT_EQ(game.globals.currentarmycount[kGreen], 2);
+  EXPECT_EQ(coins(), 500 - 101);
+}
+
+TEST_F(UnitBuying, CostsNothingWhenDroppedAndNeverOverdraws) {
+  open(BuildingKind::kBarracks);
+  game.tap_named("obj_addplus20units");
+  game.tap_named("obj_cancelnewarmybutton");
+  game.tap_named("obj_plusarmybutton");
+  game.tap_named("obj_addplus20units");
+  game.home().townslimefood = {19, 19};
+  game.tap_named("obj_confirmbuyingunits");
+  game.tap(game.plot(3));
+  EXPECT_TRUE(building->showunitinfo) << "neither tap was taken";
+
+  game.tap_named("obj_town_selected_menu");
+  EXPECT_FALSE(game.globals.dontdeselect || game.find("obj_unitscounterpoint"));
+  EXPECT_THAT(game.bar(), Not(Contains("obj_confirmbuyingunits")));
+  EXPECT_EQ(coins(), 100);
+  EXPECT_EQ(game.army(kGreen).size(), 10);
+}
+
+}  // namespace
+}  // namespace oozeholm

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "frontend/curtain.h"
+#include "map/controller/level_table.h"
+#include "map/controller/map_camera.h"
+#include "platform/ini_file.h"
+#include "support/staged_map.h"
+#include "towns/running_state.h"
+
+namespace oozeholm {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using enum Clan;
+
+class PendingBattle final : public PreBattleMenuBase {
+  std::string type_name() const override { return "obj_prebattlemenu"; }
+};
+
+TEST(IslandStart, WaitsBehindTheCurtainWithItsSentinelsAndHud) {
+  TempDir files;
+  StagedMap game(files);
+  EXPECT_EQ(game.room.in_view(kViewCentre), game.home().position());
+  EXPECT_TRUE(curtain_opening(game));
+  EXPECT_TRUE(map_paused(game));
+  for (const Clan clan : kClans) {
+    const auto sentinels = game.room.all<Army>(clan).where([](auto& army) { return army.y <= 0; });
+    ASSERT_EQ(sentinels.count(), 1);
+    EXPECT_EQ(sentinels.first()->unitcanmove, !is_rival(clan));
+  }
+  EXPECT_THAT(game.globals.currentarmycount.values, ElementsAre(1, 0, 1, 0, 0));
+
+  game.step(60);
+  game.tap(game.home());
+  game.tap_named("obj_map_playbutton");
+  EXPECT_FALSE(game.home().selected);
+  EXPECT_TRUE(map_paused(game));
+  EXPECT_FALSE(game.neighbour().armed(Town::kTurn));
+  game.check_scene();
+}
+
+TEST(IslandStart, TakesItsValuesFromItsLevelAndLeavesAbsentClansAlone) {
+  constexpr int kUntouched = 7;
+  const struct {
+    int level, winmap, armies;
+    std::array<int, 5> coins;
+  } cases[]{{1, 1, 2, {0, kUntouched, 0, kUntouched, kUntouched}},
+            {2, 1, 3, {50, kUntouched, 25, kUntouched, kUntouched}},
+            {3, 1, 3, {100, kUntouched, 20, kUntouched, kUntouched}},
+            {4, 2, 5, {100, kUntouched, 30, 30, kUntouched}},
+            {5, 3, 5, {125, kUntouched, 50, 50, 50}},
+            {6, 5, 4, {100, kUntouched, 75, 75, 75}},
+            {kConquestLevel, 2, 5, {100, kUntouched, 100, 100, 100}}};
+  TempDir files;
+  StagedMap game(files);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.level);
+    game.globals.coins.values.fill(kUntouched);
+    game.globals.totalfactions = 3;
+    game.globals.winpoint = 1;
+    game.enter_afresh(island_room(each.level));
+    EXPECT_EQ(game.globals.currentlevel, each.level);
+    EXPECT_EQ(game.globals.winpoint, 0);
+    EXPECT_EQ(game.map().winmap, each.winmap);
+    EXPECT_EQ(game.globals.maxarmycount[kGreen], each.armies);
+    EXPECT_EQ(game.globals.coins.values, each.coins);
+    EXPECT_EQ(game.globals.cards[kGreen].total, each.level == 1 ? 1 : 0);
+  }
+  EXPECT_EQ(path_grid_area(4, {3000, 2000}).bottom, 2065);
+  EXPECT_EQ(path_grid_area(6, {3000, 2000}).right, 3004);
+}
+
+TEST(StartOfPlay, ChoosesTheHeadStartTheAdviceAndTheAutosave) {
+  const struct {
+    int level;
+    bool tutorial_due, has_save;
+    bool head_start, dosave;
+  } cases[]{{1, false, false, false, false}, {2, true, false, false, false},
+            {2, false, false, true, true},   {2, false, true, false, true},
+            {4, true, false, false, false},  {kConquestLevel, true, false, false, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    TempDir files;
+    StagedMap game(files, each.level);
+    game.globals.progress.level2tutorial = each.tutorial_due;
+    if (each.has_save) game.storage.save(kCampaignWorldFile, {});
+    game.step(90);
+    EXPECT_EQ(game.globals.paused, 0);
+    EXPECT_EQ(game.map().dosave, each.dosave);
+    EXPECT_EQ(game.map().speechturn, each.head_start ? 70 : 0);
+    EXPECT_EQ(game.home().townlevel, each.head_start ? 4 : 1);
+    EXPECT_EQ(game.home().slimeworkers, each.head_start ? 8 : 2);
+    EXPECT_EQ(game.home().barracksinzone, each.head_start ? 1 : 0);
+    EXPECT_EQ(game.room.all<PlotIcon>().count(), each.head_start ? 1 : 4);
+  }
+}
+
+TEST(StartOfPlay, ReleasesAConquestIslandThatIsContinued) {
+  TempDir files;
+  StagedMap(files).step(90);
+  StagedMap game(files);
+  EXPECT_EQ(game.storage.load(kConquestSettingsFile).read("newlevel", "level", 1), 0);
+  game.step(90);
+  EXPECT_FALSE(game.globals.dontdeselect);
+  EXPECT_FALSE(game.room.exists<CameraLock>());
+  EXPECT_GE(game.neighbour().frames_left(Town::kTurn), 210);
+  EXPECT_FALSE(game.home().armed(Town::kTurn));
+  EXPECT_TRUE(map_paused(game));
+}
+
+TEST(StoredIslands, AreRestoredBeforePlayAndSavedEvery150CountedFrames) {
+  std::vector<std::pair<int, int>> calls;  // The frame, and the trees that are instances in it.
+  const auto note = [&](Game& game) {
+    calls.emplace_back(game.room.frame(), game.room.all<Tree>().count());
+  };
+  TempDir files;
+  StagedMap game(files, kConquestLevel, {note, note, note});
+  game.start_playing();
+  EXPECT_THAT(calls, ElementsAre(Pair(2, 1), Pair(3, 0)));
+  ASSERT_TRUE(game.step_until([&] { return calls.size() == 3; }, 150));
+
+  game.step(149);
+  game.room.create<PendingBattle>({});
+  game.step(500);
+  game.room.destroy_all<PendingBattle>();
+  EXPECT_EQ(calls.size(), 3u);
+  game.step();
+  EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST(MapMusic, PlaysAllTenSongsInTurnAlsoWhenSilent) {
+  TempDir files;
+  StagedMap game(files, 1);
+  game.globals.music = false;
+  std::vector<int> songs;
+  while (songs.size() < 11 && game.frame() < 40'000) {
+    for (const std::string& name : game.sounds()) {
+      if (name.starts_with("sound_mapsong")) songs.push_back(std::stoi(name.substr(13)));
+    }
+    game.step(100);
+  }
+  ASSERT_EQ(songs.size(), 11u);
+  for (std::size_t i = 1; i < songs.size(); ++i) EXPECT_EQ(songs[i], songs[i - 1] % 10 + 1);
+  EXPECT_EQ(game.audio.gain(game.map().music.voice()), 0);
+}
+
+TEST(MapMusic, RestsAndGoesOn) {
+  TempDir files;
+  StagedMap game(files, 1);
+  MapMusic& music = game.map().music;
+  game.step(120);
+  EXPECT_NEAR(game.audio.gain(music.voice()), 0.45, 1e-9);
+  music.rest(game);
+  game.step(300);
+  music.resume(game);
+  game.step(60);
+  EXPECT_NEAR(game.audio.position(music.voice()), 6, 1e-9);
+  EXPECT_NEAR(game.audio.gain(music.voice()), 0.45, 1e-9);
+}
+
+TEST(MapCamera, EasesInWholePixelsAndALockOrATouchEndsAGlide) {
+  TempDir files;
+  StagedMap game(files);
+  game.start_playing();
+  game.room.set_view({0, 500});
+  game.room.create<CameraGlide>({1600, 350});
+  game.step(60);
+  EXPECT_EQ(game.room.view(), (Point{991, 0}));
+  game.tap({600, 100});
+  EXPECT_FALSE(game.room.exists<CameraGlide>());
+
+  game.drag({600, 300}, {700, 250});
+  EXPECT_EQ(game.room.view(), (Point{891, 50}));
+  EXPECT_EQ(game.find("obj_coins")->position(), game.room.in_view({27, 636}));
+
+  game.room.create<CameraGlide>({});
+  lock_camera(game);
+  game.drag({600, 300}, {700, 250});
+  EXPECT_FALSE(game.room.exists<CameraGlide>());
+  EXPECT_EQ(game.room.view(), (Point{891, 50}));
+}
+
+TEST(Culling, HidesWhatIsFarFromTheViewUnlessThePlayerHasSelectedIt) {
+  TempDir files;
+  StagedMap game(files);
+  game.start_playing();
+  game.tap(game.army(kGreen));
+  game.room.set_view({1400, 1100});
+  game.step();
+  EXPECT_TRUE(game.army(kGreen).visible);
+  EXPECT_TRUE(game.home().visible);
+  EXPECT_TRUE(game.plot(1).visible);
+  EXPECT_TRUE(game.neighbour().visible) << "within a town's wide margin";
+  EXPECT_FALSE(game.army(kRed).visible);
+}
+
+TEST(MapButtons, SwitchThePauseAndLeadHomeAfterAQuestion) {
+  int saves = 0;
+  TempDir files;
+  StagedMap game(files, kConquestLevel, {.save_world = [&](Game&) { ++saves; }});
+  game.start_playing();
+  game.tap(game.home());
+  game.tap_named("obj_map_playbutton");
+  EXPECT_TRUE(map_running(game) && !map_paused(game));
+  EXPECT_TRUE(game.home().selected);
+  EXPECT_FALSE(game.find("obj_map_homebutton"));
+  game.tap_named("obj_map_pausebutton");
+  EXPECT_TRUE(map_paused(game) && !map_running(game));
+
+  game.tap_named("obj_map_homebutton");
+  game.check_scene();
+  game.tap_named("obj_map_playbutton");
+  EXPECT_FALSE(game.find("obj_map_homeconfirm"));
+  EXPECT_TRUE(map_paused(game)) << "the press only closed the question";
+
+  game.tap_named("obj_map_homebutton");
+  game.tap(kViewCentre + Point{116, 55});
+  EXPECT_EQ(saves, 1);
+  const Voice song = game.map().music.voice();
+  game.step(kCurtainFrames);
+  EXPECT_EQ(game.room_id(), RoomId::rm_mainmenulevels);
+  EXPECT_TRUE(game.globals.returningtomenulevels);
+  EXPECT_FALSE(game.audio.playing(song));
+}
+
+}  // namespace
+}  // namespace oozeholm
