@@ -13,7 +13,7 @@ namespace {
 /// OOZEHOLM_SWEEP asks for a longer run.
 std::uint32_t battles_to_fight() {
   const char* asked = std::getenv("OOZEHOLM_SWEEP");
-  return asked ? static_cast<std::uint32_t>(std::atoi(asked)) : 16;
+  return asked ? static_cast<std::uint32_t>(std::atoi(asked)) : 80;
 }
 
 UnitCounts less_the_fallen(const Game& game, Clan clan, UnitCounts army) {
