@@ -34,5 +34,6 @@ inline constexpr Sprite spr_saleglyph = same_sheet(spr_plusglyph, "spr_saleglyph
 inline constexpr Sprite spr_shareglyph = same_sheet(spr_plusglyph, "spr_shareglyph", 7);
 inline constexpr Sprite spr_seedglyph = same_sheet(spr_plusglyph, "spr_seedglyph", 8);
 inline constexpr Sprite spr_flagglyph = same_sheet(spr_plusglyph, "spr_flagglyph", 9);
+inline constexpr Sprite spr_goglyph = same_sheet(spr_plusglyph, "spr_goglyph", 10);
 
 }  // namespace oozeholm

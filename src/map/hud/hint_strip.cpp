@@ -66,6 +66,9 @@ std::optional<Hint> present_hint(const Game& game) {
     return std::nullopt;
   }
   const Point pointer = game.room.in_view(game.pointer.position());
+  const MapMenu* menu = game.room.all<MapMenu>().at(pointer);
+  if (menu && !menu->explanation().empty()) return Hint{menu->explanation()};
+
   const auto buttons =
       game.room.all<BarButton>().where([](const BarButton& button) { return button.subject(); });
   if (!buttons.any()) return hint_for_thing(game, pointer);

@@ -16,9 +16,10 @@ constexpr Point kPushedIn{0, 3};
 // Around the button's middle.
 constexpr Box kIconArea = Box::centred({0, -10}, {62, 50});
 constexpr Box kBadgeArea = Box::centred({23, -23}, {26, 26});
-constexpr Point kCaptionPlace{0, 22};
+constexpr Point kCaptionPlace{0, 21};
 constexpr Point kTagPlace{0, 50};
 
+constexpr Font kCaptionFont{Typeface::kTitle, 14, 2};
 constexpr Font kTagFont{Typeface::kTitle, 15};
 constexpr double kTagWidth = 80;
 constexpr Size kTagIconSize{17, 17};
@@ -94,11 +95,16 @@ void BarButton::draw_end(const Game& game, Canvas& canvas) const {
                    .palette = palette_of(Clan::kGreen)};
 
   canvas.sprite(spr_button, face(offer), at);
-  offer.icon.draw(canvas, kIconArea.moved(at), look);
-  if (const Sprite* badge = asks ? &spr_tickglyph : offer.badge) {
+  if (offer.figure.empty()) {
+    offer.icon.draw(canvas, kIconArea.moved(at), look);
+  } else {
+    canvas.text(mainmenufontsmaller, offer.figure, at + kIconArea.centre(),
+                {.colour = offer.obstacle ? look.tint : kGainGreen});
+  }
+  if (const Sprite* badge = asks ? &spr_goglyph : offer.badge) {
     icon_of(*badge).draw(canvas, kBadgeArea.moved(at), look);
   }
-  canvas.text(captionfont, asks ? "Tap again" : offer.caption, at + kCaptionPlace);
+  canvas.text(kCaptionFont, asks ? "Tap again" : offer.caption, at + kCaptionPlace);
   draw_tag(canvas, offer, position() + kTagPlace);
 }
 

@@ -28,8 +28,9 @@ struct Obstacle {
 /// How a button looks at this moment.
 struct Offer {
   std::string caption;
-  Icon icon;
+  Icon icon{};
   const Sprite* badge = nullptr;  ///< On the icon's corner.
+  std::string figure{};           ///< In large type, in place of an icon.
   std::string hint{};
   std::vector<Amount> price{};
   bool refund = false;  ///< The price is paid to the player.

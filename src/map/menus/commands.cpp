@@ -188,8 +188,7 @@ Command remove_worker_command(Workplace& place, const std::string& stem) {
 Command sell_command(Building& building) {
   const auto offer = [&building](const Game&) {
     return Offer{.caption = "Sell",
-                 .icon = icon_of(building.kind),
-                 .badge = &spr_saleglyph,
+                 .icon = icon_of(spr_saleglyph),
                  .hint = "Pull it down, free the plot and get half of its cost back.",
                  .price = price_of(refund_for(building.kind), nullptr),
                  .refund = true,

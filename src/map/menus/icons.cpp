@@ -10,9 +10,12 @@ namespace oozeholm {
 namespace {
 
 // A slime's sprite has room for its swings, far beyond the slime that stands in it.
-constexpr Box kSmallSlime{-28, -36, 28, 17};
-constexpr Box kBigSlime{-38, -44, 38, 23};
-constexpr Box kKingSlime{-50, -72, 50, 32};
+constexpr Box kSmallSlime{-27, -38, 33, 17};
+constexpr Box kHeavySlime{-32, -42, 42, 17};
+constexpr Box kBigSlime{-42, -54, 42, 23};
+constexpr Box kKingSlime{-52, -74, 58, 32};
+constexpr PerUnitKind<Box> kSlimeExtents{{kSmallSlime, kSmallSlime, kHeavySlime, kSmallSlime,
+                                          kSmallSlime, kSmallSlime, kBigSlime, kKingSlime}};
 
 }  // namespace
 
@@ -32,10 +35,7 @@ Icon icon_of(BuildingKind kind) {
 }
 
 Icon icon_of(UnitKind kind) {
-  const Box& extent = kind == UnitKind::kKing  ? kKingSlime
-                      : kind == UnitKind::kBig ? kBigSlime
-                                               : kSmallSlime;
-  return {&slime_sprite(kind, SlimePose::kStand, Facing::kRight), 0, extent};
+  return {&slime_sprite(kind, SlimePose::kStand, Facing::kRight), 0, kSlimeExtents[kind]};
 }
 
 std::string out_of(int part, int whole) {

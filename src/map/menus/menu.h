@@ -14,6 +14,9 @@ class MapMenu : public MapControl {
   void draw_end(const Game&, Canvas& canvas) const override { draw_self(canvas); }
   std::string parent_name() const override { return "par_selected_menus"; }
 
+  /// For the hint line, while the pointer is on it. Empty where it speaks for itself.
+  virtual std::string explanation() const { return {}; }
+
  protected:
   explicit MapMenu(const Sprite& picture);
 

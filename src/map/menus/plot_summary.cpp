@@ -16,10 +16,10 @@ namespace oozeholm {
 namespace {
 
 // Around the slot's middle.
-constexpr Box kPictureArea = Box::centred({-32, 11}, {62, 58});
+constexpr Box kPictureArea = Box::centred({-33, 11}, {60, 58});
 constexpr Box kLonePictureArea = Box::centred({0, 0}, {110, 80});
 constexpr Point kTitlePlace{0, -31};
-constexpr Point kFiguresMiddle{13, 11};
+constexpr Point kFiguresMiddle{10, 11};
 constexpr double kFigureSpacing = 21;
 
 struct Figure {

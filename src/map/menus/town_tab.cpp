@@ -41,6 +41,11 @@ class TownTab final : public MapMenu {
     draw_town_panel(*town_, previewed<TownWork>(game), canvas);
   }
   std::string type_name() const override { return "obj_town_selected_menu"; }
+  std::string explanation() const override {
+    return "Collectors: " + std::to_string(town_->slimeresourcecolletors) +
+           ".  Free workers: " + std::to_string(town_->slimeworkers) +
+           ".  Tap here to go to the town.";
+  }
 
  private:
   Handle<Town> town_;
@@ -65,6 +70,7 @@ class PlotSlot final : public MapMenu {
     }
   }
   std::string type_name() const override { return "obj_town_plot_menu" + std::to_string(plot); }
+  std::string explanation() const override { return "To use this plot, tap it on the map."; }
 
   void highlight(bool lit) {
     sprite = lit ? &spr_plot_menu_selected : &spr_plot_menu;

@@ -19,9 +19,12 @@ namespace {
 constexpr std::array kAmounts{1, 5, 10, 20};
 
 // In the view. The kinds and the amounts share the bottom row, and the rest stands over it.
-constexpr Point kPanelPlace{500, 536};
+constexpr Point kPanelPlace{494, 536};
 constexpr Point kCancelPlace{810, 530};
 constexpr Point kConfirmPlace{900, 530};
+
+/// From a building to the army that it raises; within the clearing of its plot.
+constexpr Point kMusterOffset{28, 18};
 
 constexpr PerUnitKind<const char*> kUnitHints{{
     "Slimes are weak, but cheap enough to send in crowds.",
@@ -92,9 +95,17 @@ bool may_raise_army(const Globals& globals) {
   return globals.currentarmycount[Clan::kGreen] < globals.maxarmycount[Clan::kGreen];
 }
 
+/// Beside the building, so that a tap can still reach that; on it where the ground is blocked.
+Point muster_ground(const Game& game, const ArmyBuilding& building) {
+  const Point beside = building.position() + kMusterOffset;
+  const auto& grid = game.room.first<Island>()->grid;
+  const bool fit = !grid->blocked(beside) && territory_at(game, beside) == building.linkedtotown;
+  return fit ? beside : building.position();
+}
+
 Army& raise_army(Game& game, const ArmyBuilding& building) {
   ++game.globals.currentarmycount[Clan::kGreen];
-  return make_army(game, building.position(), Clan::kGreen);
+  return make_army(game, muster_ground(game, building), Clan::kGreen);
 }
 
 /// The pale figure of the army that an order would form.
@@ -148,7 +159,7 @@ void UnitOrder::show_new_army(Game& game) {
   if (army_with_room(game.room, territory_, units_) || !may_raise_army(game.globals)) {
     game.room.destroy_all<NewArmyPreview>();
   } else if (!game.room.exists<NewArmyPreview>()) {
-    game.room.create<NewArmyPreview>(building_->position());
+    game.room.create<NewArmyPreview>(muster_ground(game, *building_));
   }
 }
 
@@ -204,9 +215,8 @@ Command UnitOrder::kind_command(UnitKind kind) {
 Command UnitOrder::amount_command(int amount) {
   const auto offer = [this, amount](const Game& game) {
     const int possible = addable(game, amount);
-    return Offer{.caption = "Add " + std::to_string(amount),
-                 .icon = icon_of(chosen_),
-                 .badge = &spr_plusglyph,
+    return Offer{.caption = kUnitTitles[chosen_],
+                 .figure = "+" + std::to_string(amount),
                  .hint = "Add to the order. You pay only when you tap Buy.",
                  .note = possible < amount ? "Only " + std::to_string(possible) : "",
                  .obstacle = obstacle_to(game, with_more(units_, chosen_, 1))};
