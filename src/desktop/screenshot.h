@@ -15,6 +15,7 @@ class Screenshots {
   void paint(const DrawList& picture);
   /// Writes what was painted last. Throws when it cannot.
   void save(const std::string& file) const;
+  SDL_Surface& picture() { return *surface_; }
 
  private:
   Surface surface_;
