@@ -29,8 +29,9 @@ void draw_guides(const Room& room, Canvas& canvas) {
 Surface picture_of(Game& game, bool guides) {
   const int width = static_cast<int>(game.room.size.width);
   const int height = static_cast<int>(game.room.size.height);
-  Surface whole(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
-                        "make room for the picture"));
+  Surface whole(
+      checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+              "make room for the picture"));
   Screenshots camera;
   for (int y = 0; y < height; y += camera.picture().h) {
     for (int x = 0; x < width; x += camera.picture().w) {

@@ -4,8 +4,22 @@
 #include "core/game.h"
 #include "frontend/level_select/level_select.h"
 #include "frontend/title/title_screen.h"
+#include "islands/campaign.h"
+#include "islands/island_file.h"
+#include "map/controller/map_controller.h"
 
 namespace oozeholm {
+namespace {
+
+void build_island(Game& game, int level) {
+  const std::string_view text = island_text(level);
+  if (text.empty()) return;
+  furnish_campaign_island(game, read_island(text));
+  game.room.create<MapController>({});
+  game.seed_from_clock();
+}
+
+}  // namespace
 
 void build_room(Game& game) {
   const RoomId room = game.room_id();
@@ -15,6 +29,8 @@ void build_room(Game& game) {
     game.audio.load(SoundGroup::kMusic);
   } else if (const std::optional<Clan> home = home_clan_of(room)) {
     build_battle_room(game, *home);
+  } else if (const std::optional<int> level = level_of(room)) {
+    build_island(game, *level);
   }
   if (room == RoomId::rm_mainmenu) build_title_screen(game);
   if (room == RoomId::rm_mainmenulevels) build_level_select(game);

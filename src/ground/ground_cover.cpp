@@ -32,11 +32,16 @@ class Sower {
     const Point spot = cell.centre() + Point{random_.real(24) - 12, random_.real(24) - 12};
     switch (ground_.terrain(cell)) {
       case Terrain::kLand:
-      case Terrain::kIslet: return sow_turf(cell, spot);
-      case Terrain::kRidge: return sow_ridge(cell, spot);
-      case Terrain::kCoast: return sow_beach(spot);
-      case Terrain::kSea: return sow_sea(spot);
-      default: return;
+      case Terrain::kIslet:
+        return sow_turf(cell, spot);
+      case Terrain::kRidge:
+        return sow_ridge(cell, spot);
+      case Terrain::kCoast:
+        return sow_beach(spot);
+      case Terrain::kSea:
+        return sow_sea(spot);
+      default:
+        return;
     }
   }
 

@@ -81,8 +81,9 @@ void Landscape::paint_sea_and_beach(MuralPatch& patch, const Samples& shore) con
                      {0, look_.wet_sand},
                      {6, look_.wet_sand},
                      {9, look_.sand}});
-  const Samples bank =
-      patch.sample([&](Point at) { return turf_depth(at - Point{1, kBankHeight}); });
+  const Samples bank = patch.sample([&](Point at) {
+    return turf_depth(at - Point{1, kBankHeight});
+  });
   patch.coat(bank,
              {{-5, look_.bank, 0}, {0, look_.bank, 0.3}, {0, look_.bank}, {7, look_.road_edge}});
 }
@@ -160,11 +161,14 @@ void Landscape::paint_surf(MuralPatch& patch, double offshore) const {
   const double reach = patch.box().width() + offshore;
   if (std::abs(shore_depth(patch.box().centre())) > reach) return;
   // The line thins out and breaks where the noise is low.
-  const Samples gaps = patch.sample([&](Point at) {
-    return 9 * noise(at, 60 + static_cast<int>(offshore)) + 3;
-  });
+  const Samples gaps =
+      patch.sample([&](Point at) { return 9 * noise(at, 60 + static_cast<int>(offshore)) + 3; });
   patch.coat(patch.sample([&](Point at) { return shore_depth(at) + offshore + 2 * noise(at, 31); }),
-             {{-1.2, kWhite, 0}, {-1.2, kWhite, 0.85}, {1.2, kWhite, 0.85}, {1.2, kWhite, 0.25}, {7, kWhite, 0}},
+             {{-1.2, kWhite, 0},
+              {-1.2, kWhite, 0.85},
+              {1.2, kWhite, 0.85},
+              {1.2, kWhite, 0.25},
+              {7, kWhite, 0}},
              &gaps);
 }
 

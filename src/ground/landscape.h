@@ -1,4 +1,5 @@
-// An island's sea, beaches, turf and roads as smooth shapes, and the coats of colour that show them.
+// An island's sea, beaches, turf and roads as smooth shapes, and the coats of colour that show
+// them.
 #pragma once
 
 #include "ground/climate.h"

@@ -24,7 +24,8 @@ double ease(double from, double to, double share) {
 
 double noise(Point point, int span) {
   // Turned, so that no hump lines up with the cells.
-  const Point at = Point{point.x * 0.8 + point.y * 0.6, point.y * 0.8 - point.x * 0.6} * (1.0 / span);
+  const Point at =
+      Point{point.x * 0.8 + point.y * 0.6, point.y * 0.8 - point.x * 0.6} * (1.0 / span);
   const int x = static_cast<int>(std::floor(at.x));
   const int y = static_cast<int>(std::floor(at.y));
   const Point within{at.x - x, at.y - y};

@@ -54,9 +54,11 @@ std::vector<Box> obstacles_of(const IslandGround& ground, std::span<const Stretc
     for (int x = 0; x < columns; ++x) {
       if (free.test(x, y)) continue;
       const int length = free.steps_to_set(x, y, 1);
-      const Box run = Box::from_corner(Point{1.0 * x, 1.0 * y} * kSquare, {1.0 * length * kSquare, kSquare});
+      const Box run =
+          Box::from_corner(Point{1.0 * x, 1.0 * y} * kSquare, {1.0 * length * kSquare, kSquare});
       std::size_t& above = latest[static_cast<std::size_t>(x)];
-      if (above < boxes.size() && boxes[above] == Box{run.left, boxes[above].top, run.right, run.top}) {
+      if (above < boxes.size() &&
+          boxes[above] == Box{run.left, boxes[above].top, run.right, run.top}) {
         boxes[above].bottom = run.bottom;
       } else {
         above = boxes.size();

@@ -108,7 +108,8 @@ CellGrid<Point> smoothed_places(const IslandGround& ground, const std::vector<Kn
       if (neighbours.size() < 2 || is_centre(ground.terrain(cell))) continue;
       Point sum;
       for (const Cell neighbour : neighbours) sum = sum + places[neighbour];
-      const Point pulled = halfway(places[cell], sum * (1.0 / static_cast<double>(neighbours.size())));
+      const Point pulled =
+          halfway(places[cell], sum * (1.0 / static_cast<double>(neighbours.size())));
       const Point sway{noise(cell.centre(), 130), noise(cell.centre(), 131)};
       places[cell] = at_most(kGreatestSwerve, road_spot(ground, cell),
                              pulled + sway * (kWinding / kSmoothingRounds));

@@ -27,7 +27,9 @@ int own_frame(const Game& game, const Instance& instance) {
 double share_of(int frame, int period) { return 1.0 * (frame % period) / period; }
 
 /// Rises from 0 to 1 and falls back as `share` goes from 0 to 1; 0 outside.
-double swell(double share) { return share > 0 && share < 1 ? std::sin(share * std::numbers::pi) : 0; }
+double swell(double share) {
+  return share > 0 && share < 1 ? std::sin(share * std::numbers::pi) : 0;
+}
 
 void draw_ring(Canvas& canvas, Point at, double age) {
   if (age <= 0 || age >= 1) return;
@@ -41,7 +43,8 @@ void draw_leap(Canvas& canvas, Point at, double age) {
   draw_ring(canvas, at - half_leap, age * 4);
   draw_ring(canvas, at + half_leap, (flight - 1) / 1.5);
   if (flight >= 1) return;
-  canvas.sprite(spr_sealife, kFish, at + half_leap * (2 * flight - 1) - Point{0, 20 * swell(flight)},
+  canvas.sprite(spr_sealife, kFish,
+                at + half_leap * (2 * flight - 1) - Point{0, 20 * swell(flight)},
                 {.angle = 60 - 120 * flight, .alpha = 3 * swell(flight)});
 }
 
@@ -94,7 +97,8 @@ VolcanoSmoke::VolcanoSmoke() {
 
 void VolcanoSmoke::draw(const Game& game, Canvas& canvas) const {
   for (int puff = 0; puff < kPuffs; ++puff) {
-    const double age = share_of(own_frame(game, *this) + puff * kSmokePeriod / kPuffs, kSmokePeriod);
+    const double age =
+        share_of(own_frame(game, *this) + puff * kSmokePeriod / kPuffs, kSmokePeriod);
     const double size = 0.35 + 0.75 * age;
     canvas.sprite(spr_volcanosmoke, 0, position() + Point{16 * age * age, 6 - 40 * age},
                   {.xscale = size, .yscale = size, .alpha = swell(std::sqrt(age))});

@@ -7,7 +7,8 @@ namespace oozeholm {
 
 /// Frames 0 to 2 are tufts, 3 to 5 flowers, 6 and 7 pebbles, 8 mushrooms, and 9 to 11 lie on sand.
 inline constexpr Sprite spr_groundcover{.name = "spr_groundcover", .size = {28, 20}, .frames = 12};
-inline constexpr Sprite spr_shrub{.name = "spr_shrub", .size = {40, 44}, .origin = {20, 38}, .frames = 3};
+inline constexpr Sprite spr_shrub{
+    .name = "spr_shrub", .size = {40, 44}, .origin = {20, 38}, .frames = 3};
 inline constexpr Sprite spr_smalltree{.name = "spr_smalltree", .size = {16, 16}, .frames = 4};
 inline constexpr Sprite spr_hill{.name = "spr_hill", .size = {31, 14}};
 inline constexpr Sprite spr_minerail{.name = "spr_minerail", .size = {12, 5}};
@@ -20,7 +21,8 @@ inline constexpr Sprite kMountainSprites[]{
     {.name = "spr_volcano3", .size = {65, 27}},
 };
 /// Frames 0 to 2 are peaks for the middle of a ridge, 3 to 5 boulders for its foot.
-inline constexpr Sprite spr_crag{.name = "spr_crag", .size = {104, 92}, .origin = {52, 74}, .frames = 6};
+inline constexpr Sprite spr_crag{
+    .name = "spr_crag", .size = {104, 92}, .origin = {52, 74}, .frames = 6};
 inline constexpr Sprite spr_searock{.name = "spr_searock", .size = {48, 36}, .frames = 2};
 
 /// A crest, a bubble, a ring on the water and a fish.

@@ -38,7 +38,8 @@ std::vector<TreeSpot> tree_spots(const IslandGround& ground, Random& random) {
     const bool low = half.x % 2 == 0;
     if ((gap && !first_of_zone) || crowds_centre) continue;
     if (low && zone_at(half + Cell{0, 1}) != zone) continue;
-    spots.push_back({corner_of_half(half) + Point{8 + scatter(), (low ? 12 : 4) + scatter()}, zone});
+    spots.push_back(
+        {corner_of_half(half) + Point{8 + scatter(), (low ? 12 : 4) + scatter()}, zone});
   }
   return spots;
 }

@@ -51,7 +51,9 @@ class Reader {
 
     run({{"island", &Reader::read_header}});
     if (ground_.cells.columns() == 0) throw std::runtime_error("the \"island\" line is missing");
-    run({{"land", &Reader::read_land}, {"water", &Reader::read_water}, {"islet", &Reader::read_islet}});
+    run({{"land", &Reader::read_land},
+         {"water", &Reader::read_water},
+         {"islet", &Reader::read_islet}});
     mark_coast();
     run({{"town", &Reader::read_town}});
     run({{"plot", &Reader::read_plot}, {"mine", &Reader::read_mine}});
@@ -190,7 +192,8 @@ class Reader {
 
   void read_cells(Statement& statement) {
     for (int territory = 1; statement.has_words(); ++territory) {
-      const auto cells = spread_territory_cells(ground_, territory, whole_number_in(statement.word()));
+      const auto cells =
+          spread_territory_cells(ground_, territory, whole_number_in(statement.word()));
       island_.territory_cells.insert(island_.territory_cells.end(), cells.begin(), cells.end());
     }
   }
@@ -210,10 +213,12 @@ class Reader {
     start.gatewall = statement.flag("wall");
     start.foodlocation = pair_in(statement.value("food"));
     start.resourcelocation = pair_in(statement.value("resources"));
-    if (const auto stated = statement.option("population")) town.population = whole_number_in(*stated);
+    if (const auto stated = statement.option("population"))
+      town.population = whole_number_in(*stated);
     town.centre = settle(statement, Terrain::kTownCentre, start.territory);
     for (const Point pile : {start.foodlocation, start.resourcelocation}) {
-      cover(cells_under(Box::centred(town_spot(town.centre) + pile, kPileSize)), Terrain::kClearing);
+      cover(cells_under(Box::centred(town_spot(town.centre) + pile, kPileSize)),
+            Terrain::kClearing);
     }
     island_.towns.push_back(town);
   }
@@ -226,7 +231,9 @@ class Reader {
     return island_.plots.emplace_back(PlotRecord{name, centre});
   }
 
-  void read_plot(Statement& statement) { add_plot(statement).treezone = statement.number("trees", 0); }
+  void read_plot(Statement& statement) {
+    add_plot(statement).treezone = statement.number("trees", 0);
+  }
 
   void read_mine(Statement& statement) {
     PlotRecord& plot = add_plot(statement);
@@ -244,13 +251,14 @@ class Reader {
   }
 
   void read_camp(Statement& statement) {
-    island_.camps.push_back({open_plot(statement), statement.number("towers", 0), statement.flag("wall")});
+    island_.camps.push_back(
+        {open_plot(statement), statement.number("towers", 0), statement.flag("wall")});
   }
 
   void read_building(Statement& statement) {
-    island_.buildings.push_back({open_plot(statement),
-                                 kBuildingKinds[choice_in(statement.word(), kBuildingWords)],
-                                 statement.number("food", 0), statement.number("soil", kFarmYield)});
+    island_.buildings.push_back(
+        {open_plot(statement), kBuildingKinds[choice_in(statement.word(), kBuildingWords)],
+         statement.number("food", 0), statement.number("soil", kFarmYield)});
   }
 
   void read_army(Statement& statement) {
@@ -264,7 +272,8 @@ class Reader {
   void read_arrow(Statement& statement) {
     ArrowRecord arrow{{}, whole_number_in(statement.word()), whole_number_in(statement.word())};
     const auto at = statement.option("at");
-    const Point ends = island_.town(arrow.one).centre.centre() + island_.town(arrow.other).centre.centre();
+    const Point ends =
+        island_.town(arrow.one).centre.centre() + island_.town(arrow.other).centre.centre();
     arrow.at = at ? place(*at) : ends * 0.5;
     arrow.angle = statement.number("angle");
     if (const auto label = statement.option("label")) arrow.label = whole_number_in(*label);
@@ -291,7 +300,8 @@ class Reader {
     const std::string_view word = statement.value("at");
     const Point at = kind == Landmark::kLandingZone ? standing_place(word) : place(word);
     cover(cells_under(Box::centred(at, kLandmarkSize)), Terrain::kClearing);
-    island_.landmarks.push_back({kind, at, statement.number("number", 0), statement.number("group", 0)});
+    island_.landmarks.push_back(
+        {kind, at, statement.number("number", 0), statement.number("group", 0)});
   }
 
   IslandRecords island_;

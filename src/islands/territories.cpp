@@ -23,7 +23,8 @@ struct Candidate {
 void share_out_land(IslandGround& ground, std::span<const TerritoryCellRecord> claims) {
   using Advance = std::tuple<double, int, int, int>;  // The way so far, territory, column, row.
   std::priority_queue<Advance, std::vector<Advance>, std::greater<>> front;
-  for (const auto& [at, territory] : claims) front.emplace(0, territory, cell_at(at).x, cell_at(at).y);
+  for (const auto& [at, territory] : claims)
+    front.emplace(0, territory, cell_at(at).x, cell_at(at).y);
 
   const auto is_open = [&](Cell cell) {
     const auto [terrain, territory, treezone] = ground.cells[cell];
