@@ -171,6 +171,8 @@ TEST_F(UnitBuying, FormsANewArmyOnlyWithinTheCap) {
   EXPECT_EQ(game.globals.currentarmycount[kGreen], 2);
   EXPECT_EQ(game.room.all<Army>(kGreen).nearest(building->position())->size(), kFullArmySize);
 
+  game.tap(*building);
+  ASSERT_TRUE(building->selected) << "the new army must not stand in the way";
   game.tap_named("obj_plusarmybutton");
   game.tap_named("obj_addplus10units");
   game.tap_named("obj_confirmbuyingunits");

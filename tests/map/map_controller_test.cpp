@@ -225,5 +225,21 @@ TEST(MapButtons, SwitchThePauseAndLeadHomeAfterAQuestion) {
   EXPECT_FALSE(game.audio.playing(song));
 }
 
+TEST(MapButtons, AnIslandThatWasLeftForTheMenusComesUpAfresh) {
+  TempDir files;
+  TestGame game(files);
+  game.enter_afresh(RoomId::rm_islandtutorial);
+  game.step(90);
+  const int food = town_of(game, 1)->townslimefood.held;
+  town_of(game, 1)->pay({10, 0});
+  game.room.first<MapController>()->leave(game);
+  ASSERT_TRUE(game.step_until([&] { return game.room_id() == RoomId::rm_mainmenulevels; }, 100));
+
+  game.go_to(RoomId::rm_islandtutorial);
+  game.step();
+  EXPECT_EQ(town_of(game, 1)->townslimefood.held, food);
+  game.check_scene();
+}
+
 }  // namespace
 }  // namespace oozeholm

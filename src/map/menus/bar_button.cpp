@@ -60,7 +60,7 @@ BarButton::BarButton(Instance& subject, Command command)
 void BarButton::step(Game& game) {
   if (!subject_) return game.room.destroy(*this);
   if (frames_pushed_in_ > 0) --frames_pushed_in_;
-  if (pressed(game)) {
+  if (pressed(game) && !battle_pending(game)) {
     take_press(game);
   } else if (game.press()) {
     confirm = false;

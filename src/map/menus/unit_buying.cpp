@@ -170,7 +170,8 @@ std::optional<Obstacle> UnitOrder::obstacle_to(const Game& game, const UnitCount
   }
   for (const BillLine& line : lines_of(game, territory_, units)) {
     if (line.due > line.available) {
-      return Obstacle{"Too dear", std::string("Not enough ") + line.name + " for that."};
+      const std::string name = line.name;
+      return Obstacle{"No " + name, "Not enough " + name + " for that."};
     }
   }
   return std::nullopt;
