@@ -61,6 +61,10 @@ void Workplace::dismiss_everyone(Game& game) {
   for (const Handle<TownWorker>& worker : crew) {
     if (worker) worker->dismiss();
   }
+  dismiss_collectors(game);
+}
+
+void Workplace::dismiss_collectors(Game& game) {
   for (Collector& collector : game.room.all<Collector>()) {
     if (collector.workplace.get() == this) collector.dismiss();
   }

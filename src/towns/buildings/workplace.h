@@ -48,8 +48,9 @@ class Workplace : public PlotObject {
 
   /// Gives the town back one worker: one that is only asked for, or else the last to have come.
   void dismiss_worker(Game& game);
-  /// Gives the town back every worker and collector at once, and settles the goods they carry.
-  /// Call it before the workplace is destroyed or changes its owner.
+  /// Gives the town back every collector at once, with the goods it carries.
+  void dismiss_collectors(Game& game);
+  /// Workers and collectors, as is due before the workplace is destroyed.
   void dismiss_everyone(Game& game);
 
   /// What it would have a collector do now.

@@ -35,8 +35,8 @@ void Camp::timer(Game& game, int which) {
 
 void Camp::draw(const Game&, Canvas& canvas) const {
   const Defences defences{position(), watchtower, gatewall, selected, palette};
-  if (selected) canvas.sprite(spr_campselected, 0, position());
   defences.draw_rear(canvas);
+  if (selected) canvas.sprite(spr_campselected, 0, position());
   defences.draw_front(canvas);
   draw_self(canvas);
 }

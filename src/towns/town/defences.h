@@ -17,7 +17,7 @@ struct Defences {
   bool highlighted;
   const Palette* palette;
 
-  /// The far half of the wall, which what it guards must cover.
+  /// The far half of the wall and the yard, which lie under everything else.
   void draw_rear(Canvas& canvas) const;
   void draw_front(Canvas& canvas) const;
 };

@@ -13,6 +13,7 @@ struct Piece {
   const Sprite* sprite = nullptr;
   Point at{};
   int frame = 0;
+  double scale = 1;
 };
 
 /// Draws at offsets from a point of the view.
@@ -22,7 +23,8 @@ class Panel {
 
   void picture(const Piece& piece, Clan clan = Clan::kGreen) const {
     if (!piece.sprite) return;
-    canvas_.sprite(*piece.sprite, piece.frame, anchor_ + piece.at, {.palette = palette_of(clan)});
+    canvas_.sprite(*piece.sprite, piece.frame, anchor_ + piece.at,
+                   {.xscale = piece.scale, .yscale = piece.scale, .palette = palette_of(clan)});
   }
   /// From its top left corner.
   void label(std::string text, Point at, Colour colour = kWhite) const {
@@ -93,6 +95,9 @@ void draw_stocks(const Panel& panel, const Town& town) {
 
 // ---- The plot panel: x in view coordinates, y from the middle of the slot ----
 
+/// At full size a building would stick out of its slot.
+constexpr double kPreviewScale = 0.8;
+
 struct BuildingPreview {
   Piece picture;
   Piece addon;
@@ -112,8 +117,10 @@ constexpr PerBuildingKind<BuildingPreview> kBuildingPreviews{{{
 
 void draw_building_preview(const Panel& panel, BuildingKind kind) {
   const BuildingPreview& preview = kBuildingPreviews[kind];
-  panel.picture(preview.picture);
-  panel.picture(preview.addon);
+  for (Piece piece : {preview.picture, preview.addon}) {
+    piece.scale = kPreviewScale;
+    panel.picture(piece);
+  }
   panel.label("+", {1064, 4}, kGainGreen);
   panel.picture(preview.yield);
   draw_need(panel, kBuildingCosts[kind], 0);

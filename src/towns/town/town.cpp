@@ -139,8 +139,8 @@ void Town::draw(const Game&, Canvas& canvas) const {
     }
   };
 
-  if (infoselected) canvas.sprite(spr_townselected, townlevel - 1, position());
   defences.draw_rear(canvas);
+  if (infoselected) canvas.sprite(spr_townselected, townlevel - 1, position());
   draw_houses(true);
   canvas.sprite(spr_town, 0, position(), look);
   draw_houses(false);

@@ -17,6 +17,11 @@ namespace {
 /// A slime leaves the road this many pixels from the middle of its workplace.
 constexpr double kYardRadius = 26;
 
+/// Where no road leads to a workplace, it is better reached across country than never.
+Path way_between(const Game& game, Point from, Point to) {
+  return find_route(game, from, to).value_or(Path({from, to}));
+}
+
 }  // namespace
 
 // ---- Townsfolk ----
@@ -33,11 +38,7 @@ void Townsfolk::step(Game& game) {
 }
 
 bool Townsfolk::walk_out(const Game& game) {
-  if (path.points().empty()) {
-    // Where no road leads to a workplace, it is better reached across country than never.
-    const Point goal = workplace->position();
-    path = find_route(game, position(), goal).value_or(Path({position(), goal}));
-  }
+  if (path.points().empty()) path = way_between(game, position(), workplace->position());
   if (!walk() && distance(position(), workplace->position()) > kYardRadius) return false;
   turn_back();
   arrived_ = true;
@@ -72,8 +73,9 @@ void TownWorker::station() {
   arm(kStart, 1);
 }
 
-void TownWorker::timer(Game&, int which) {
+void TownWorker::timer(Game& game, int which) {
   if (which != kStart || !workplace || !arrived_) return;
+  path = way_between(game, workplace->position(), toreturnhome->doorstep());
   const Task task = workplace->task_of(*this);
   move_to(task.spot);
   act(*task.motion, task.facing);

@@ -56,6 +56,12 @@ void Worker::end_selection(Game& game) {
   for (Worker& worker : game.room.all<Worker>()) worker.linkedzoneselected = false;
 }
 
+void Worker::change_clan(Game& game, Clan captor) {
+  if (selected) end_selection(game);
+  clan = captor;
+  palette = palette_of(clan);
+}
+
 void Worker::draw(const Game&, Canvas& canvas) const {
   if (selected || linkedzoneselected) {
     canvas.sprite(spr_workerselected, 0, position(), {.alpha = selected ? 1 : kFellowAlpha});

@@ -18,6 +18,7 @@ class Worker : public Instance {
   void describe(Fields& fields) override;
 
   void end_selection(Game& game);
+  void change_clan(Game& game, Clan captor);
 
   Clan clan;
   Handle<Town> toreturnhome;
