@@ -73,6 +73,11 @@ constexpr std::string_view kTypeNames[] = {
     "obj_(confirmbuyingunits|unitscounterpoint|slimearmyiconbeingcreated)",
 
     // Level extras
+    "obj_map_specialbuilding",
+    "obj_(redslimearmyballoon|balloonlandingzone|balloonstartpoint|landingtarget)",
+    "obj_crystal(small|attack|attackexplosion)",
+    "obj_endgameportal",
+    "obj_map_holemonster(attack)?",
 
     // Battlefield
     "obj_spawnpoint[12]",

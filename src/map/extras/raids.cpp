@@ -1,0 +1,67 @@
+#include "map/extras/raids.h"
+
+#include "core/sounds.h"
+#include "map/extras/balloon.h"
+#include "map/extras/pace.h"
+#include "towns/army.h"
+#include "towns/town/town.h"
+
+namespace oozeholm {
+namespace {
+
+struct Raid {
+  int percent;  ///< Of the machine's charge.
+  int zone;
+  UnitCounts cargo;
+};
+
+// A wave is the rows of one percentage. Cargo: slimes, medium, heavy, spear, archer, slinger, big.
+constexpr Raid kRaids[] = {
+    {5, 0, {{18, 0, 0, 0, 0, 8, 0}}},     {17, 3, {{20, 10, 0, 0, 0, 10, 0}}},
+    {29, 5, {{14, 20, 0, 0, 8, 8, 0}}},   {41, 1, {{24, 10, 0, 0, 0, 10, 0}}},
+    {41, 4, {{0, 16, 0, 10, 8, 0, 0}}},   {53, 2, {{20, 14, 6, 0, 0, 12, 0}}},
+    {53, 6, {{10, 16, 0, 8, 8, 0, 1}}},   {66, 0, {{16, 20, 8, 0, 12, 0, 0}}},
+    {66, 5, {{16, 14, 0, 12, 0, 12, 1}}}, {79, 3, {{14, 22, 10, 0, 14, 0, 1}}},
+    {79, 6, {{20, 16, 0, 14, 0, 14, 1}}}, {92, 1, {{30, 16, 0, 0, 0, 18, 0}}},
+    {92, 2, {{0, 22, 8, 12, 12, 0, 1}}},  {92, 4, {{12, 22, 12, 0, 16, 0, 2}}},
+};
+
+constexpr Cue kRaidHorns{sound_warhorns, 80, 0.4};
+
+/// The wanted zone, or else the next one that no balloon is using. So there are never more
+/// balloons than zones, and a save has room for them all.
+LandingZone* free_zone(Game& game, int wanted) {
+  for (int tried = 0; tried < LandingZone::kCount; ++tried) {
+    for (LandingZone& zone : game.room.all<LandingZone>()) {
+      if (zone.landingzone != (wanted + tried) % LandingZone::kCount) continue;
+      const auto uses_it = [&](const Balloon& each) { return each.landingzone.get() == &zone; };
+      if (!game.room.all<Balloon>().where(uses_it).any()) return &zone;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void launch_raids(Game& game, int leveltimer) {
+  bool launched = false;
+  for (const Raid& raid : kRaids) {
+    if (leveltimer != kChargeFrames * raid.percent / 100) continue;
+    if (LandingZone* zone = free_zone(game, raid.zone)) {
+      launch_balloon(game, *zone, raid.cargo);
+      launched = true;
+    }
+  }
+  if (launched) play(game, kRaidHorns);
+}
+
+void press_raid_on(Game& game, const Town& town) {
+  if (town.owner == Clan::kRed) return;
+  for (Army& army : game.room.all<Army>(Clan::kRed)) {
+    if (!army.on_island() || army.markers > 0 || !army.march_to(game, town.doorstep())) continue;
+    army.leave_defence_point();
+    army.madeattackchoice = true;
+  }
+}
+
+}  // namespace oozeholm
