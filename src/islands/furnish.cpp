@@ -5,6 +5,10 @@
 #include "ground/painter.h"
 #include "ground/scenery.h"
 #include "islands/island_records.h"
+#include "map/extras/balloon.h"
+#include "map/extras/crystal.h"
+#include "map/extras/hole_monster.h"
+#include "map/extras/wind_machine.h"
 #include "towns/territory.h"
 #include "towns/trees.h"
 
@@ -62,6 +66,25 @@ void add_links_and_points(Game& game, const IslandRecords& island) {
   }
 }
 
+Instance& add_landmark(Room& room, const Landmark& landmark) {
+  const auto& [kind, at, number, group] = landmark;
+  switch (kind) {
+    case Landmark::kHoleMonster:
+      return room.create<HoleMonster>(at);
+    case Landmark::kWindMachine:
+      return room.create<WindMachine>(at);
+    case Landmark::kBalloonStart:
+      return room.create<BalloonStart>(at, group, number);
+    case Landmark::kLandingZone:
+      return room.create<LandingZone>(at, number);
+    case Landmark::kCrystal:
+      return room.create<Crystal>(at);
+    case Landmark::kFigure:
+      break;
+  }
+  return room.create<Figure>(at);
+}
+
 }  // namespace
 
 void furnish_island(Game& game, const IslandRecords& island, Random& painting) {
@@ -80,9 +103,7 @@ void furnish_island(Game& game, const IslandRecords& island, Random& painting) {
 
   for (const auto& [foot, zone] : spots.trees) room.create<Tree>(foot, zone);
   create_scenery(room, spots);
-  for (const Landmark& landmark : island.landmarks) {
-    if (landmark.kind == Landmark::kFigure) room.create<Figure>(landmark.at);
-  }
+  for (const Landmark& landmark : island.landmarks) add_landmark(room, landmark);
 }
 
 }  // namespace oozeholm

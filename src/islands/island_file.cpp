@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kTreeScatter = 3;
 constexpr Size kPileSize{52, 44};
-constexpr Size kLandmarkSize{64, 64};
+// The ground that is kept bare around a landmark.
+constexpr Box kLandmarkYard{-32, -32, 32, 32};
+constexpr Box kWindMachineYard{-48, -64, 48, 44};
 
 // In the order of their enums.
 constexpr std::string_view kClanWords[]{"green", "grey", "red", "blue", "yellow"};
@@ -299,7 +301,8 @@ class Reader {
     const auto kind = static_cast<Landmark::Kind>(choice_in(statement.word(), kLandmarkWords));
     const std::string_view word = statement.value("at");
     const Point at = kind == Landmark::kLandingZone ? standing_place(word) : place(word);
-    cover(cells_under(Box::centred(at, kLandmarkSize)), Terrain::kClearing);
+    const Box& yard = kind == Landmark::kWindMachine ? kWindMachineYard : kLandmarkYard;
+    cover(cells_under(yard.moved(at)), Terrain::kClearing);
     island_.landmarks.push_back(
         {kind, at, statement.number("number", 0), statement.number("group", 0)});
   }

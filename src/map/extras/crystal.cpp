@@ -208,10 +208,6 @@ CrystalExplosion::CrystalExplosion() {
 
 void CrystalExplosion::animation_end(Game& game) { game.room.destroy(*this); }
 
-void place_crystals(Game& game) {
-  for (const CrystalHome& home : kCrystalHomes) game.room.create<Crystal>(home.at);
-}
-
 void release_crystals(Game& game) {
   for (Crystal& crystal : game.room.all<Crystal>()) crystal.release();
   play(game, kFlightCue);

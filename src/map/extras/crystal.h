@@ -75,9 +75,6 @@ class CrystalExplosion final : public Instance {
   std::string type_name() const override { return "obj_crystalattackexplosion"; }
 };
 
-/// Creates a crystal at each of the four homes.
-void place_crystals(Game& game);
-
 /// The crystals' share of the ending: all are released, with their sound, and their bolts burst.
 void release_crystals(Game& game);
 
