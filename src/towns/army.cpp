@@ -9,6 +9,8 @@
 #include "towns/island.h"
 #include "towns/running_state.h"
 #include "towns/sprites.h"
+#include "towns/town/camp.h"
+#include "towns/town/town.h"
 
 namespace oozeholm {
 namespace {
@@ -16,6 +18,17 @@ namespace {
 constexpr double kHopSpeed = 0.25;  // sprite frames a frame
 constexpr double kDotSpacing = 16;  // pixels
 constexpr Point kBadgeOffset{0, 22};
+/// On a town or camp an army is shown in front, so that both can be seen and tapped.
+constexpr Point kBeforeTheGate{0, 30};
+constexpr double kGateApproach = 60;  // pixels
+
+/// 1 on the doorstep of the nearest place, falling to 0 further away.
+template <class Place>
+double closeness_to(const Game& game, const Army& army) {
+  const Place* place = game.room.all<Place>().nearest(army.position());
+  if (!place) return 0;
+  return std::max(0.0, 1 - distance(army.position(), place->position() + kDoorstep) / kGateApproach);
+}
 
 }  // namespace
 
@@ -27,7 +40,7 @@ Army::Army(Clan owner, const UnitCounts& counts) : clan(owner), units(counts) {
 
 void Army::create(Game& game) {
   find_territory(game);
-  choose_picture();
+  choose_picture(game);
 }
 
 void Army::timer(Game& game, int which) {
@@ -42,7 +55,7 @@ void Army::timer(Game& game, int which) {
 void Army::step(Game& game) {
   if (walking_ && !map_paused(game)) walk();
   if (position() != located_at_) find_territory(game);
-  choose_picture();
+  choose_picture(game);
 }
 
 void Army::walk() {
@@ -59,10 +72,13 @@ void Army::find_territory(const Game& game) {
   linkedtotown = on_island() ? territory_at(game, position()) : kNoTerritory;
 }
 
-void Army::choose_picture() {
-  const int crowd = std::clamp(size() * kArmySizes / (kFullArmySize + 1), 0, kArmySizes - 1);
+void Army::choose_picture(const Game& game) {
+  const int crowd = std::clamp(size(), 0, kFullArmySize) * kArmySizes / (kFullArmySize + 1);
   sprite = has_king() ? &kKingArmySprites[crowd] : &kArmySprites[crowd];
   depth = kArmyDepth - y;
+  const double closeness = std::max(closeness_to<Town>(game, *this), closeness_to<Camp>(game, *this));
+  shown_at_ = kBeforeTheGate * closeness;
+  mask = sprite->box().moved(shown_at_);
 }
 
 bool Army::march_to(Game& game, Point goal) {
@@ -109,10 +125,11 @@ void Army::leave_defence_point() {
 void Army::draw(const Game&, Canvas& canvas) const {
   if (!on_island()) return;
   if (drawdots && !path.finished()) draw_route(canvas);
-  if (selected) canvas.sprite(spr_armyselected, 0, position());
-  draw_self(canvas);
-  canvas.sprite(spr_armybadge, 0, position() + kBadgeOffset, {.palette = palette});
-  canvas.text(captionfont, std::to_string(size()), position() + kBadgeOffset);
+  const Point at = position() + shown_at_;
+  if (selected) canvas.sprite(spr_armyselected, 0, at);
+  canvas.sprite(*sprite, image_index, at, style());
+  canvas.sprite(spr_armybadge, 0, at + kBadgeOffset, {.palette = palette});
+  canvas.text(captionfont, std::to_string(size()), at + kBadgeOffset);
 }
 
 void Army::draw_route(Canvas& canvas) const {

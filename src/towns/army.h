@@ -62,11 +62,12 @@ class Army final : public Instance {
 
  private:
   void walk();
-  void choose_picture();
+  void choose_picture(const Game& game);
   void find_territory(const Game& game);
   void draw_route(Canvas& canvas) const;
 
   bool walking_ = false;
+  Point shown_at_;    ///< From its position to its picture.
   Point located_at_;  ///< Where `linkedtotown` was last looked up.
 };
 

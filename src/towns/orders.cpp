@@ -1,6 +1,7 @@
 #include "towns/orders.h"
 
 #include "core/game.h"
+#include "towns/island.h"
 #include "towns/makers.h"
 #include "towns/town/construction_site.h"
 
@@ -12,6 +13,12 @@ Refusal refusal_to_pay(const Town* town, Cost cost) {
   if (town->townslimefood.held < cost.food) return Refusal::kNotEnoughFood;
   if (town->townslimeresources.held < cost.resources) return Refusal::kNotEnoughResources;
   return Refusal::kNone;
+}
+
+/// A plot that was built on when the island was saved comes back without knowing of felled trees.
+bool has_wood(const Game& game, const PlotIcon& plot) {
+  const Island* island = game.room.first<Island>();
+  return plot.availableresourcesonplot && island && island->forests.has_trees(game, plot.treezone);
 }
 
 bool at_limit(const Town& town, TownWork work) {
@@ -30,7 +37,7 @@ Enum next_of_four(Enum value) {
 Refusal refusal_to_build(const Game& game, const PlotIcon& plot, BuildingKind kind) {
   if (plot.owner != Clan::kGreen) return Refusal::kNotYours;
   if (plot.under_camp(game)) return Refusal::kCampOnPlot;
-  if (kind == BuildingKind::kWoodCamp && !plot.availableresourcesonplot) return Refusal::kNoTrees;
+  if (kind == BuildingKind::kWoodCamp && !has_wood(game, plot)) return Refusal::kNoTrees;
   return refusal_to_pay(town_of(game, plot.linkedtotown), kBuildingCosts[kind]);
 }
 

@@ -48,6 +48,10 @@ void Forests::wake(Game& game, int zone) {
   }
 }
 
+bool Forests::has_trees(const Game& game, int zone) const {
+  return resting_.contains(zone) || game.room.all<Tree>(zone).any();
+}
+
 void fell(Game& game, Tree& tree) {
   game.room.create<Stump>(tree.position());
   game.room.destroy(tree);

@@ -35,6 +35,8 @@ class Forests {
   void lay_to_rest(Game& game);
   /// Brings the zone's trees back in place of their tiles.
   void wake(Game& game, int zone);
+  /// Resting or awake.
+  bool has_trees(const Game& game, int zone) const;
 
  private:
   std::map<int, std::vector<Handle<Tree>>> resting_;

@@ -34,6 +34,12 @@ TEST_F(MapArmy, WalksItsRouteWhileTheMapRunsAndKnowsItsTerritory) {
   EXPECT_FALSE(goal.spacefree);
 }
 
+TEST_F(MapArmy, OnATownLeavesTheTownFreeToBeTapped) {
+  const Army& army = make_army(game, town(1).doorstep(), Clan::kGreen, {{5}});
+  EXPECT_FALSE(army.box().contains(town(1).box().centre()));
+  EXPECT_TRUE(army.box().contains(army.position()));
+}
+
 TEST_F(MapArmy, ARivalKingStaysWhereItIs) {
   UnitCounts king;
   king[UnitKind::kKing] = 1;

@@ -119,6 +119,8 @@ TEST_F(Economy, AWoodCampTurnsEveryTreeOfItsZoneIntoAStumpAndFiveResources) {
 
   sell(game, camp);
   game.step(kSaleFrames);
+  EXPECT_FALSE(plot(1, 1)->availableresourcesonplot);
+  plot(1, 1)->availableresourcesonplot = true;  // As a restored island may have it.
   EXPECT_EQ(refusal_to_build(game, *plot(1, 1), kWoodCamp), Refusal::kNoTrees);
 }
 
