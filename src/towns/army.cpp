@@ -27,7 +27,8 @@ template <class Place>
 double closeness_to(const Game& game, const Army& army) {
   const Place* place = game.room.all<Place>().nearest(army.position());
   if (!place) return 0;
-  return std::max(0.0, 1 - distance(army.position(), place->position() + kDoorstep) / kGateApproach);
+  return std::max(0.0,
+                  1 - distance(army.position(), place->position() + kDoorstep) / kGateApproach);
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void Army::choose_picture(const Game& game) {
   const int crowd = std::clamp(size(), 0, kFullArmySize) * kArmySizes / (kFullArmySize + 1);
   sprite = has_king() ? &kKingArmySprites[crowd] : &kArmySprites[crowd];
   depth = kArmyDepth - y;
-  const double closeness = std::max(closeness_to<Town>(game, *this), closeness_to<Camp>(game, *this));
+  const double closeness =
+      std::max(closeness_to<Town>(game, *this), closeness_to<Camp>(game, *this));
   shown_at_ = kBeforeTheGate * closeness;
   mask = sprite->box().moved(shown_at_);
 }

@@ -64,7 +64,7 @@ TownWorker::TownWorker(Town& home, Workplace& place, std::size_t its_spot)
 void TownWorker::create(Game& game) {
   Worker::create(game);
   workplace->crew.at(spot) = this;
-  right_side = spot == 0;  // The other two would stand on the windmill there.
+  right_side = spot == 0;                   // The other two would stand on the windmill there.
   image_index = static_cast<double>(spot);  // A crew does not strike in unison.
 }
 
