@@ -57,9 +57,9 @@ class Sower {
       lay_flat(kMushrooms, spot, look_.plants);
     } else if (lushness > 0.3 && random_.chance(2, 5)) {
       lay_flat(kFlowers, spot, look_.plants);
-    } else if (roomy && random_.chance(1, lushness < -0.3 ? 7 : 45)) {
+    } else if (roomy && random_.chance(1, lushness < -0.25 ? 4 : 24)) {
       stand(spr_shrub, kShrubs, spot, look_.plants);
-    } else if (random_.chance(1, 4)) {
+    } else if (random_.chance(1, 3)) {
       lay_flat(kTufts, spot, look_.plants);
     } else if (random_.chance(1, 40)) {
       lay_flat(kPebbles, spot, look_.rocks);

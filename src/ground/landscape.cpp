@@ -6,8 +6,13 @@ namespace oozeholm {
 namespace {
 
 constexpr int kSeaReach = 8;    // cells from the land at which the sea is at its deepest
-constexpr int kFloorReach = 3;  // cells
-constexpr double kBeachWidth = 24;
+constexpr int kFloorReach = 4;  // cells
+// Pixels beyond the land cells.
+constexpr double kTurfReach = 6;
+constexpr double kBeachWidth = 28;
+
+/// Pixels beyond a forest or a ridge by which its floor has faded.
+constexpr double kFloorFade = 44;
 constexpr double kBankHeight = 7;
 constexpr double kRoadHalfWidth = 10;
 constexpr double kTownYard = 50;
@@ -45,11 +50,11 @@ Landscape::Landscape(const IslandGround& ground, std::vector<Stretch> roads)
 }
 
 double Landscape::shore_depth(Point point) const {
-  return land_.depth_at(point) + kBeachWidth + 11 * noise(point, 150) + 3 * noise(point, 53);
+  return land_.depth_at(point) + kBeachWidth + 11 * noise(point, 150) + 5 * noise(point, 61);
 }
 
 double Landscape::turf_depth(Point point) const {
-  return land_.depth_at(point) + 9 * noise(point, 117) + 3.5 * noise(point, 37);
+  return land_.depth_at(point) + kTurfReach + 9 * noise(point, 117) + 4.5 * noise(point, 43);
 }
 
 void Landscape::paint(MuralPatch& patch) const {
@@ -95,21 +100,20 @@ void Landscape::paint_turf(MuralPatch& patch, const Samples& turf) const {
     return 70 * noise(slanted, 340) + 22 * noise(slanted, 110) + 5 * noise(slanted, 41);
   });
   patch.coat(swell,
-             {{-60, look_.shade, 0.55},
-              {-24, look_.shade, 0.36},
-              {-24, look_.shade, 0.18},
+             {{-60, look_.shade, 0.7},
+              {-20, look_.shade, 0.5},
+              {-20, look_.shade, 0.16},
               {0, look_.shade, 0},
-              {22, look_.sunlit, 0.25},
-              {22, look_.sunlit, 0.55},
+              {22, look_.sunlit, 0.15},
+              {22, look_.sunlit, 0.65},
               {60, look_.sunlit, 0.85}},
              &turf);
 }
 
 void Landscape::paint_floors(MuralPatch& patch, const Samples& turf) const {
   const auto paint_floor = [&](const Region& region, Ramp ramp) {
-    constexpr double kOutOfSight = -130;
-    if (region.depth_at(patch.box().centre()) + patch.box().width() < kOutOfSight / 4) return;
-    patch.coat(patch.sample([&](Point at) { return region.depth_at(at) + 6 * noise(at, 43); }),
+    if (!region.comes_within(kFloorFade, patch.box())) return;
+    patch.coat(patch.sample([&](Point at) { return region.depth_at(at) + 6 * noise(at, 47); }),
                ramp, &turf);
   };
   const Colour moss = rgb(0x3f7a4a);

@@ -79,6 +79,14 @@ void Region::soften() {
   }
 }
 
+bool Region::comes_within(double margin, const Box& box) const {
+  // A depth is a blend of those up to two cells away, and so never exceeds them all.
+  for (const Cell cell : cells_under(box.grown(1.5 * kCellSize))) {
+    if (depths_[cell - first_] > -margin) return true;
+  }
+  return false;
+}
+
 double Region::depth_at(Point point) const {
   const Point from_first = point - first_.centre();
   const Cell cell = cell_at(from_first);

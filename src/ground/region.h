@@ -19,8 +19,8 @@ class Region {
 
   /// Pixels from the edge: above 0 inside, below 0 outside.
   double depth_at(Point point) const;
-  /// The same, roughly, for the middle of a cell.
-  double depth_at(Cell cell) const { return depths_[cell - first_]; }
+  /// False only when no point of the box lies inside, or within so many pixels of the edge.
+  bool comes_within(double margin, const Box& box) const;
   /// The region and its reach.
   Box box() const { return Box::from_corner(first_.corner(), depths_.size()); }
 
