@@ -44,13 +44,13 @@ class Border {
     if (std::abs(middle) > patch.box().width() + kGlowWidth) return;
     const auto turf = patch.sample([&](Point at) { return landscape_->turf_depth(at); });
     patch.coat(patch.sample([&](Point at) { return depth_at(at); }),
-               {{0.5, colours.dark, 0},
-                {0.5, colours.dark, 0.8},
-                {2, colours.dark, 0.8},
-                {2, colours.mid, 0.95},
-                {5.5, colours.mid, 0.95},
-                {5.5, colours.light, 0.5},
-                {14, colours.mid, 0.18},
+               {{1.5, colours.dark, 0},
+                {1.5, colours.dark, 0.9},
+                {4.5, colours.dark, 0.9},
+                {4.5, colours.light, 0.9},
+                {6.5, colours.light, 0.9},
+                {6.5, colours.mid, 0.42},
+                {16, colours.mid, 0.18},
                 {kGlowWidth, colours.mid, 0}},
                &turf);
   }

@@ -59,7 +59,7 @@ double Landscape::turf_depth(Point point) const {
 
 void Landscape::paint(MuralPatch& patch) const {
   const Samples shore = patch.sample([&](Point at) { return shore_depth(at); });
-  if (std::ranges::min(shore) < 3 * kBeachWidth) paint_sea_and_beach(patch, shore);
+  if (std::ranges::min(shore) < 2 * kBeachWidth) paint_sea_and_beach(patch, shore);
   if (std::ranges::max(shore) < 0) return;
   const Samples turf = patch.sample([&](Point at) { return turf_depth(at); });
   paint_turf(patch, turf);
@@ -162,8 +162,8 @@ void Landscape::paint_roads(MuralPatch& patch, const Samples& shore) const {
 }
 
 void Landscape::paint_surf(MuralPatch& patch, double offshore) const {
-  const double reach = patch.box().width() + offshore;
-  if (std::abs(shore_depth(patch.box().centre())) > reach) return;
+  const double reach = 0.75 * patch.box().width() + kBeachWidth;
+  if (std::abs(shore_depth(patch.box().centre()) + offshore) > reach) return;
   // The line thins out and breaks where the noise is low.
   const Samples gaps =
       patch.sample([&](Point at) { return 9 * noise(at, 60 + static_cast<int>(offshore)) + 3; });

@@ -92,6 +92,14 @@ std::vector<Knot> knots_of(const IslandGround& ground) {
   return knots;
 }
 
+/// Four road cells in a square make one wide place, and not a ring around a speck of grass.
+bool heads_block(const IslandGround& ground, Cell top_left) {
+  for (const Cell cell : CellRange{top_left, top_left + Cell{1, 1}}) {
+    if (ground.terrain(cell) != Terrain::kRoad) return false;
+  }
+  return true;
+}
+
 Point halfway(Point a, Point b) { return (a + b) * 0.5; }
 
 Point at_most(double reach, Point from, Point point) {
@@ -149,6 +157,7 @@ std::vector<Stretch> road_course(const IslandGround& ground) {
   for (const auto& [cell, neighbours] : knots) {
     const Point here = places[cell];
     const auto toward = [&](Cell neighbour) { return halfway(here, places[neighbour]); };
+    if (heads_block(ground, cell)) course.push_back({here, places[cell + Cell{1, 1}]});
     if (neighbours.size() == 2) {
       add_bend(toward(neighbours[0]), here, toward(neighbours[1]), course);
     } else {

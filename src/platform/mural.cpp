@@ -21,8 +21,7 @@ MuralPatch::MuralPatch(Point corner, int pixels, double scale)
       lattice_corner_(
           Point{std::floor(corner.x / kLatticeStep), std::floor(corner.y / kLatticeStep)} *
           kLatticeStep),
-      lattice_side_(static_cast<std::size_t>(pixels / scale / kLatticeStep) + 3),
-      pixels_(static_cast<std::size_t>(pixels * pixels)) {
+      lattice_side_(static_cast<std::size_t>(pixels / scale / kLatticeStep) + 3) {
   const auto between = [](double offset) {
     const double steps = offset / kLatticeStep;
     return Between{static_cast<std::size_t>(steps), static_cast<float>(steps - std::floor(steps))};
@@ -70,59 +69,71 @@ std::vector<MuralPatch::Stop> MuralPatch::stops_of(Ramp ramp) const {
   return stops;
 }
 
-void MuralPatch::spread_row(const Samples& samples, Between row, std::vector<float>& values) const {
+void MuralPatch::read_row(const Samples& samples, Between row, Samples& values) const {
   const float* above = &samples[row.before * lattice_side_];
-  const float* below = above + lattice_side_;
-  values.resize(columns_.size());
-  for (std::size_t x = 0; x < columns_.size(); ++x) {
-    const auto [left, share] = columns_[x];
-    values[x] = mix(mix(above[left], below[left], row.share),
-                    mix(above[left + 1], below[left + 1], row.share), share);
+  values.resize(lattice_side_);
+  for (std::size_t x = 0; x < lattice_side_; ++x) {
+    values[x] = mix(above[x], above[x + lattice_side_], row.share);
   }
 }
 
 void MuralPatch::coat(const Samples& values, Ramp ramp, const Samples* stencil) {
   const std::vector<Stop> stops = stops_of(ramp);
-  const auto [lowest, highest] = std::ranges::minmax(values);
-  if (highest <= stops[1].value && stops.front().paint.alpha == 0) return;
-  if (lowest >= stops[stops.size() - 2].value && stops.back().paint.alpha == 0) return;
-  if (stencil && std::ranges::max(*stencil) < -1) return;
+  const auto leaves_no_mark = [&](const Samples& some) {
+    const auto [lowest, highest] = std::ranges::minmax(some);
+    return (highest <= stops[1].value && stops.front().paint.alpha == 0) ||
+           (lowest >= stops[stops.size() - 2].value && stops.back().paint.alpha == 0);
+  };
+  if (leaves_no_mark(values) || (stencil && std::ranges::max(*stencil) < -1)) return;
   if (stencil && std::ranges::min(*stencil) > 1) stencil = nullptr;
 
-  std::vector<float> row_values;
-  std::vector<float> row_stencil;
-  const Stop* stop = stops.data();
-  Paint* pixel = pixels_.data();
-  for (const Between row : rows_) {
-    spread_row(values, row, row_values);
-    if (stencil) spread_row(*stencil, row, row_stencil);
-    for (std::size_t x = 0; x < row_values.size(); ++x, ++pixel) {
-      const float value = row_values[x];
-      while (value < stop[0].value) --stop;
-      while (value > stop[1].value) ++stop;
-      const Paint& from = stop[0].paint;
-      const Paint& to = stop[1].paint;
-      if (from.alpha == 0 && to.alpha == 0) continue;
-      const float share = (value - stop[0].value) / (stop[1].value - stop[0].value);
-      const float through =
-          stencil ? std::clamp(row_stencil[x] * static_cast<float>(scale_) + 0.5F, 0.F, 1.F) : 1;
-      const float kept = 1 - mix(from.alpha, to.alpha, share) * through;
-      *pixel = {pixel->red * kept + mix(from.red, to.red, share) * through,
-                pixel->green * kept + mix(from.green, to.green, share) * through,
-                pixel->blue * kept + mix(from.blue, to.blue, share) * through,
-                pixel->alpha * kept + 1 - kept};
-    }
+  pixels_.resize(rows_.size() * columns_.size());
+  Samples row_values;
+  Samples row_stencil;
+  for (std::size_t y = 0; y < rows_.size(); ++y) {
+    read_row(values, rows_[y], row_values);
+    if (leaves_no_mark(row_values)) continue;
+    if (stencil) read_row(*stencil, rows_[y], row_stencil);
+    coat_row(&pixels_[y * columns_.size()], row_values, stops.data(), row_stencil);
+  }
+}
+
+void MuralPatch::coat_row(Paint* pixels, const Samples& values, const Stop* stop,
+                          const Samples& stencil) const {
+  const auto sharpness = static_cast<float>(scale_);
+  for (const auto [left, across] : columns_) {
+    Paint& pixel = *pixels++;
+    const float through =
+        stencil.empty()
+            ? 1
+            : std::min(mix(stencil[left], stencil[left + 1], across) * sharpness + 0.5F, 1.F);
+    if (through <= 0) continue;
+
+    const float value = mix(values[left], values[left + 1], across);
+    while (value < stop[0].value) --stop;
+    while (value > stop[1].value) ++stop;
+    const Paint from = stop[0].paint;
+    const Paint to = stop[1].paint;
+    if (from.alpha == 0 && to.alpha == 0) continue;
+
+    const float share = (value - stop[0].value) / (stop[1].value - stop[0].value);
+    const float kept = 1 - mix(from.alpha, to.alpha, share) * through;
+    pixel = {pixel.red * kept + mix(from.red, to.red, share) * through,
+             pixel.green * kept + mix(from.green, to.green, share) * through,
+             pixel.blue * kept + mix(from.blue, to.blue, share) * through,
+             pixel.alpha * kept + mix(from.alpha, to.alpha, share) * through};
   }
 }
 
 MuralPatch::Cover MuralPatch::cover() const {
+  if (pixels_.empty()) return Cover::kNothing;
   const auto [thinnest, thickest] = std::ranges::minmax(pixels_, {}, &Paint::alpha);
   if (byte_of(thickest.alpha) == 0) return Cover::kNothing;
   return byte_of(thinnest.alpha) == 255 ? Cover::kAll : Cover::kPart;
 }
 
 std::vector<std::uint8_t> MuralPatch::bytes() const {
-  std::vector<std::uint8_t> bytes(pixels_.size() * 4);
+  std::vector<std::uint8_t> bytes(rows_.size() * columns_.size() * 4);
   std::uint8_t* next = bytes.data();
   for (const auto& [red, green, blue, alpha] : pixels_) {
     const float strength = 1 / std::max(alpha, std::numeric_limits<float>::min());

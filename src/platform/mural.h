@@ -57,13 +57,16 @@ class MuralPatch {
   };
 
   std::vector<Stop> stops_of(Ramp ramp) const;
-  void spread_row(const Samples& samples, Between row, std::vector<float>& values) const;
+  void read_row(const Samples& samples, Between row, Samples& values) const;
+  /// An empty stencil lets everything through.
+  void coat_row(Paint* pixels, const Samples& values, const Stop* stop,
+                const Samples& stencil) const;
 
   double scale_;
   Point lattice_corner_;
   std::size_t lattice_side_;
   std::vector<Between> columns_, rows_;
-  std::vector<Paint> pixels_;
+  std::vector<Paint> pixels_;  ///< Empty until a coat reaches the patch.
 };
 
 struct Mural {

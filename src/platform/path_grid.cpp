@@ -9,6 +9,16 @@
 namespace oozeholm {
 namespace {
 
+/// Finite, so that two corners which a beacon does not reach have the same survey.
+constexpr double kUnreached = 1e9;
+
+/// Of equally good corners, prefers the one nearer the goal. Far too slight to lengthen a way.
+constexpr double kTieBreak = 1 + 1e-10;
+
+/// Corners, each with a length; the shortest comes first.
+using Lead = std::pair<double, std::size_t>;
+using Leads = std::priority_queue<Lead, std::vector<Lead>, std::greater<>>;
+
 int sign(int value) { return (value > 0) - (value < 0); }
 
 int within(double value, double low, double high) {
@@ -52,6 +62,7 @@ PathGrid::PathGrid(const Box& area, std::span<const Box> obstacles)
     }
   }
   for (auto& neighbours : neighbours_) sort_without_repeats(neighbours);
+  survey_from_beacons();
 }
 
 bool PathGrid::blocked(Point point) const { return is_blocked(cell_at(point)); }
@@ -175,28 +186,81 @@ bool PathGrid::open_way(Cell from, Cell to) const {
   return true;
 }
 
+std::vector<double> PathGrid::lengths_from(std::size_t corner) const {
+  std::vector<double> lengths(corners_.size(), kUnreached);
+  Leads open;
+  open.emplace(lengths[corner] = 0, corner);
+  while (!open.empty()) {
+    const auto [length, at] = open.top();
+    open.pop();
+    if (length > lengths[at]) continue;
+    for (const std::size_t next : neighbours_[at]) {
+      const double onward = length + open_length(corners_[at], corners_[next]);
+      if (onward < lengths[next]) open.emplace(lengths[next] = onward, next);
+    }
+  }
+  return lengths;
+}
+
+/// Each beacon is the corner that lies farthest from those before it.
+void PathGrid::survey_from_beacons() {
+  if (corners_.empty()) return;
+  surveys_.resize(corners_.size());
+  std::vector<double> from_beacons(corners_.size(), kUnreached);
+  for (std::size_t beacon = 0; beacon < Survey().size(); ++beacon) {
+    const auto farthest = std::ranges::max_element(from_beacons) - from_beacons.begin();
+    const std::vector<double> lengths = lengths_from(static_cast<std::size_t>(farthest));
+    for (std::size_t corner = 0; corner < corners_.size(); ++corner) {
+      surveys_[corner][beacon] = lengths[corner];
+      from_beacons[corner] = std::min(from_beacons[corner], lengths[corner]);
+    }
+  }
+}
+
+PathGrid::Survey PathGrid::survey_of(Cell cell, std::span<const std::size_t> in_reach) const {
+  Survey survey;
+  survey.fill(kUnreached);
+  for (const std::size_t corner : in_reach) {
+    const double last_leg = open_length(corners_[corner], cell);
+    for (std::size_t beacon = 0; beacon < survey.size(); ++beacon) {
+      survey[beacon] = std::min(survey[beacon], surveys_[corner][beacon] + last_leg);
+    }
+  }
+  return survey;
+}
+
+double PathGrid::least_length(std::size_t corner, Cell goal, const Survey& goal_survey) const {
+  double least = open_length(corners_[corner], goal);
+  for (std::size_t beacon = 0; beacon < goal_survey.size(); ++beacon) {
+    least = std::max(least, std::abs(goal_survey[beacon] - surveys_[corner][beacon]));
+  }
+  return least;
+}
+
 /// A* over the corners. Gives the ends and the corners between them.
 std::optional<std::vector<PathGrid::Cell>> PathGrid::search(Cell from, Cell to) const {
   if (open_way(from, to) || open_way(to, from)) return std::vector{from, to};
 
   constexpr std::size_t kStart = std::numeric_limits<std::size_t>::max();
   struct Visit {
-    double length = std::numeric_limits<double>::infinity();
+    double length = kUnreached;
     std::size_t previous = kStart;
     bool reaches_goal = false;
     bool done = false;
   };
   std::vector<Visit> visits(corners_.size());
-  using Estimate = std::pair<double, std::size_t>;
-  std::priority_queue<Estimate, std::vector<Estimate>, std::greater<>> open;
+  const std::vector<std::size_t> last_corners = corners_in_reach(to);
+  for (const std::size_t corner : last_corners) visits[corner].reaches_goal = true;
+  const Survey goal_survey = survey_of(to, last_corners);
+
+  Leads open;
   const auto arrive = [&](std::size_t corner, std::size_t previous, double length) {
     Visit& visit = visits[corner];
     if (visit.done || length >= visit.length) return;
     visit.length = length;
     visit.previous = previous;
-    open.emplace(length + open_length(corners_[corner], to), corner);
+    open.emplace(length + least_length(corner, to, goal_survey) * kTieBreak, corner);
   };
-  for (const std::size_t corner : corners_in_reach(to)) visits[corner].reaches_goal = true;
   for (const std::size_t corner : corners_in_reach(from)) {
     arrive(corner, kStart, open_length(from, corners_[corner]));
   }

@@ -1,6 +1,7 @@
 // Shortest paths over a grid of one-pixel cells whose obstacles never change.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,6 +42,11 @@ class PathGrid {
     Cell end;
   };
 
+  /// The length of the way to a place from each of a few far-flung corners, the beacons. Two
+  /// places lie at least as far apart as their surveys differ, which keeps a search off wrong
+  /// roads.
+  using Survey = std::array<double, 8>;
+
   /// The length of the shortest way between two cells if nothing were in it.
   static double open_length(Cell a, Cell b);
   /// Where the way that goes diagonally first and straight afterwards turns.
@@ -59,6 +65,10 @@ class PathGrid {
   void sweep(Cell from, Cell diagonal, std::vector<std::size_t>& found) const;
   bool open_way(Cell from, Cell to) const;
 
+  std::vector<double> lengths_from(std::size_t corner) const;
+  void survey_from_beacons();
+  Survey survey_of(Cell cell, std::span<const std::size_t> in_reach) const;
+  double least_length(std::size_t corner, Cell goal, const Survey& goal_survey) const;
   std::optional<std::vector<Cell>> search(Cell from, Cell to) const;
 
   Box area_;
@@ -69,6 +79,7 @@ class PathGrid {
   std::vector<Cell> corners_;
   /// For each corner, those that it reaches by an open way that passes no other.
   std::vector<std::vector<std::size_t>> neighbours_;
+  std::vector<Survey> surveys_;  ///< Of each corner.
 };
 
 }  // namespace oozeholm

@@ -35,7 +35,8 @@ IslandGround sample_ground() {
   for (const Cell cell : ground.cells.cells()) {
     const char letter = kRows[cell.y][static_cast<std::size_t>(cell.x)];
     const int territory = letter == ' ' ? 0 : cell.x < 9 ? 1 : 2;
-    ground.cells[cell] = {static_cast<Terrain>(kLetters.find(letter)), territory, letter == 'f' ? 7 : 0};
+    ground.cells[cell] = {static_cast<Terrain>(kLetters.find(letter)), territory,
+                          letter == 'f' ? 7 : 0};
   }
   return ground;
 }
@@ -131,7 +132,8 @@ TEST_F(Painter, PatchesMeetWithoutASeamAtAnyScale) {
       const auto part = paint(column, row, kSide);
       for (const auto [byte, y] : CellRange{{0, 0}, {4 * kSide - 1, kSide - 1}}) {
         const int in_whole = ((row * kSide + y) * 4 + column) * 4 * kSide + byte;
-        worst = std::max(worst, std::abs(whole.begin()[in_whole] - part.begin()[y * 4 * kSide + byte]));
+        worst =
+            std::max(worst, std::abs(whole.begin()[in_whole] - part.begin()[y * 4 * kSide + byte]));
       }
     }
     EXPECT_LE(worst, 1) << "at scale " << scale;

@@ -58,7 +58,8 @@ class CampaignIsland : public testing::TestWithParam<int> {
     }
     EXPECT_EQ(std::ssize(numbers), town.totalbuildingplots);
     for (int plot = 1; plot <= town.totalbuildingplots; ++plot) EXPECT_EQ(numbers.count(plot), 1U);
-    for (const Mine& mine : in_territory<Mine>(town)) EXPECT_GE(mine.plot, town.totalbuildingplots - 1);
+    for (const Mine& mine : in_territory<Mine>(town))
+      EXPECT_GE(mine.plot, town.totalbuildingplots - 1);
 
     EXPECT_LE(in_territory<Camp>(town).count(), town.owner == Clan::kGrey ? 2 : 0);
     for (const Camp& camp : in_territory<Camp>(town)) {
@@ -148,7 +149,8 @@ TEST_P(CampaignIsland, KeepsTheRulesThatPlayReliesOn) {
     expect_only_the_owners_layer(*town);
   }
 
-  const auto kings = room.all<Army>(Clan::kGreen).where([](const Army& army) { return army.has_king(); });
+  const auto kings =
+      room.all<Army>(Clan::kGreen).where([](const Army& army) { return army.has_king(); });
   ASSERT_EQ(kings.count(), 1);
   const Point start = kings.first()->position();
   expect_all_reachable<Town>(start);

@@ -58,12 +58,13 @@ TEST(IslandFile, AFaultNamesItsLine) {
       {"camp 2.1", "territory 2 has no plot 1"},
       {"army pink at=t1", "\"pink\" is none of"},
       {"road t1 10,1x", "\"1x\" is not a number"},
-      {"road t1 10,0", "10,2 is water"},
+      {"road 10,1 t1", "10,1 is water"},
       {"cells 40 4000", "the territory has room for only"},
   };
   for (const auto& [statement, message] : cases) {
-    EXPECT_THAT([&] { read_island(kTwoTowns + statement); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 7: " + message)));
+    EXPECT_THAT(
+        [&] { read_island(kTwoTowns + statement); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 7: " + message)));
   }
 }
 

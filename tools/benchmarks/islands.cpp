@@ -15,11 +15,15 @@ namespace {
 constexpr int kTownsAcross = 4;
 constexpr int kTownsDown = 3;
 
-std::string text_of(Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y) + " "; }
+std::string text_of(Cell cell) {
+  return std::to_string(cell.x) + "," + std::to_string(cell.y) + " ";
+}
 
-/// Eight million pixels, with twelve towns of five plots that winding roads join to their neighbours.
+/// Eight million pixels, with twelve towns of five plots that winding roads join to their
+/// neighbours.
 std::string large_island() {
-  std::string text = "island size=100,80 climate=meadow\nland 4,4 50,3 96,4 97,40 96,76 50,77 4,76 3,40\n";
+  std::string text =
+      "island size=100,80 climate=meadow\nland 4,4 50,3 96,4 97,40 96,76 50,77 4,76 3,40\n";
   int territory = 0;
   for (const auto [column, row] : CellRange{{0, 0}, {kTownsAcross - 1, kTownsDown - 1}}) {
     const Cell at{17 + 22 * column, 17 + 23 * row};
@@ -27,7 +31,9 @@ std::string large_island() {
     const auto road = [&](Cell bend, Cell end) {
       text += "road " + text_of(at) + text_of(at + bend) + text_of(at + end) + "\n";
     };
-    text += "town " + town + " grey level=1 stock=0 collectors=3 food=45,45 resources=-45,45 at=" + text_of(at) + "\n";
+    text += "town " + town +
+            " grey level=1 stock=0 collectors=3 food=45,45 resources=-45,45 at=" + text_of(at) +
+            "\n";
     int plot = 0;
     for (const Cell way : {Cell{-6, -5}, Cell{5, -7}, Cell{-7, 5}, Cell{6, 8}, Cell{-1, -8}}) {
       text += "plot " + town + "." + std::to_string(++plot) + " at=" + text_of(at + way) + "\n";
@@ -52,7 +58,9 @@ void paths_against_plain_search(benchmark::State& state) {
   const GroundSpots spots = paint_ground(island.ground, random, tiles);
   const Box area = Box::from_corner({}, island.ground.cells.size());
   PathGrid grid;
-  state.counters["build_ms"] = 1000 * seconds_for([&] { return &(grid = {area, spots.obstacles}); });
+  state.counters["build_ms"] = 1000 * seconds_for([&] {
+                                 return &(grid = {area, spots.obstacles});
+                               });
   PlainSearch plain(area, spots.obstacles);
 
   double quick = 0;
