@@ -4,11 +4,6 @@
 
 namespace oozeholm {
 
-std::vector<TownPlan> towns_in_scan_order(std::vector<TownPlan> towns) {
-  std::ranges::sort(towns, scanned_before, &TownPlan::centre);
-  return towns;
-}
-
 std::vector<PlotPlan> plots_in_scan_order(const std::vector<TownPlan>& towns) {
   std::vector<PlotPlan> plots;
   for (const TownPlan& town : towns) plots.insert(plots.end(), town.plots.begin(), town.plots.end());

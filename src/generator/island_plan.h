@@ -54,7 +54,6 @@ struct IslandPlan {
 };
 
 /// In the order in which a scan of the island meets their centres.
-std::vector<TownPlan> towns_in_scan_order(std::vector<TownPlan> towns);
 std::vector<PlotPlan> plots_in_scan_order(const std::vector<TownPlan>& towns);
 
 }  // namespace oozeholm

@@ -67,8 +67,9 @@ void grow_forest(Draft& draft, const PlotPlan& plot, Random& random) {
 }  // namespace
 
 void choose_pile_corners(Draft& draft, std::vector<TownPlan>& towns, Random& random) {
-  for (const TownPlan& met : towns_in_scan_order(towns)) {
-    place_piles(draft, towns.begin()[met.territory - 1], random);
+  for (const Cell cell : draft.cells()) {
+    if (draft[cell].terrain != Terrain::kTownCentre) continue;
+    place_piles(draft, *std::ranges::find(towns, cell, &TownPlan::centre), random);
   }
 }
 

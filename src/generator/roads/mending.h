@@ -1,12 +1,15 @@
-// Makes one net of the roads. Armies keep to them, so a town that is cut off could never be taken.
+// Repairs what thinning and tidying have broken. Armies keep to the roads, so a town that is cut
+// off could never be taken.
 #pragma once
 
 #include "generator/roads/survey.h"
 
 namespace oozeholm {
 
-/// Joins every town and plot that is cut off by the fewest new road cells, and takes up the scraps
-/// of road that are then still apart.
-void mend_roads(Draft& draft, const std::vector<TownPlan>& towns, const RoadSurvey& survey);
+/// Paves the gaps between two centres that no road joins, or only a long way round.
+void mend_road(Draft& draft, const RoadSurvey& survey, Cell from, Cell to);
+
+/// Takes up every stretch of road that leads nowhere.
+void clear_blind_roads(Draft& draft);
 
 }  // namespace oozeholm
