@@ -1,4 +1,4 @@
-// Draws the whole of an island file into one picture, as the game shows it at the start.
+// Draws the whole of an island into one picture, as the game shows it at the start.
 #include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
@@ -6,6 +6,8 @@
 
 #include "core/game.h"
 #include "desktop/screenshot.h"
+#include "generator/conquest.h"
+#include "generator/layout.h"
 #include "ground/path_block.h"
 #include "islands/campaign.h"
 #include "islands/island_file.h"
@@ -54,17 +56,26 @@ int main(int argc, char** argv) {
   using namespace oozeholm;
   std::string output;
   std::string file;
+  int size = kSmallestIsland;
+  std::uint32_t seed = 1;
   bool guides = false;
-  CLI::App options("Draws a whole island from assets/islands/.", "oozeholm-island");
+  CLI::App options("Draws a whole island from assets/islands/, or a Conquest island.",
+                   "oozeholm-island");
   options.add_option("output", output, "The PNG file to write")->required();
-  options.add_option("file", file, "The island's file")->required()->check(CLI::ExistingFile);
+  options.add_option("file", file, "The island's file")->check(CLI::ExistingFile);
+  options.add_option("--size", size, "Without a file: the size of the Conquest island")
+      ->check(CLI::Range(kSmallestIsland, kLargestIsland));
+  options.add_option("--seed", seed, "Without a file: its seed");
   options.add_flag("--guides", guides, "Show cell numbers, and where armies can walk");
   CLI11_PARSE(options, argc, argv);
 
   try {
-    const IslandRecords island = read_island(read_file(file));
-    Game game({.data_dir = {}, .clock = [] { return 1U; }},
-              [&](Game& empty) { furnish_campaign_island(empty, island); });
+    Game game({.data_dir = {}, .clock = [] { return 1U; }}, [&](Game& empty) {
+      if (!file.empty()) return furnish_campaign_island(empty, read_island(read_file(file)));
+      empty.globals.islandsize = size;
+      empty.random.reseed(seed);
+      furnish_conquest_island(empty);
+    });
     if (IMG_SavePNG(picture_of(game, guides).get(), output.c_str()) != 0) {
       throw_sdl_error("write " + output);
     }

@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "frontend/level_select/level_select.h"
 #include "frontend/title/title_screen.h"
+#include "generator/conquest.h"
+#include "generator/settings.h"
 #include "islands/campaign.h"
 #include "islands/island_file.h"
 #include "map/controller/map_controller.h"
@@ -19,6 +21,12 @@ void build_island(Game& game, int level) {
   game.seed_from_clock();
 }
 
+void build_conquest_island(Game& game) {
+  load_or_store_conquest_settings(game);
+  furnish_conquest_island(game);
+  game.room.create<MapController>({});
+}
+
 }  // namespace
 
 void build_room(Game& game) {
@@ -29,6 +37,8 @@ void build_room(Game& game) {
     game.audio.load(SoundGroup::kMusic);
   } else if (const std::optional<Clan> home = home_clan_of(room)) {
     build_battle_room(game, *home);
+  } else if (room == RoomId::rm_randomisland) {
+    build_conquest_island(game);
   } else if (const std::optional<int> level = level_of(room)) {
     build_island(game, *level);
   }

@@ -28,6 +28,9 @@ constexpr std::string_view kTypeNames[] = {
     "obj_path(cross|Tshape[UDLR]|[TB][LR]|S[12]|center[LRUD](nogap)?|corner[TB][LR])",
     "obj_pathtown(ALL|LUR|LDR|LUD|RUD|LU|LD|RU|RD|LR|UD)",
 
+    // Conquest: both are gone before the first frame
+    "obj_(randomlevel|pathboundboxforrandommap)",
+
     // Towns
     "obj_map_(town|camp|mine)",
     "obj_build_here_icon(_depth)?",

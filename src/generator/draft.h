@@ -29,9 +29,6 @@ constexpr std::array<Cell, 3> two_steps_ahead(Cell way) {
   return {ahead, ahead + across, ahead - across};
 }
 
-/// Half-cells are 16 pixels square, four to a cell.
-constexpr Cell cell_of_half(Cell half) { return {half.x / 2, half.y / 2}; }
-
 /// Whether a scan, row by row from the top left, meets one cell before the other.
 constexpr bool scanned_before(Cell a, Cell b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
 

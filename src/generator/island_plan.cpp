@@ -6,7 +6,8 @@ namespace oozeholm {
 
 std::vector<PlotPlan> plots_in_scan_order(const std::vector<TownPlan>& towns) {
   std::vector<PlotPlan> plots;
-  for (const TownPlan& town : towns) plots.insert(plots.end(), town.plots.begin(), town.plots.end());
+  for (const TownPlan& town : towns)
+    plots.insert(plots.end(), town.plots.begin(), town.plots.end());
   std::ranges::sort(plots, scanned_before, &PlotPlan::centre);
   return plots;
 }

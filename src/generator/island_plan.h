@@ -5,6 +5,7 @@
 
 #include "core/unit_kind.h"
 #include "ground/island_ground.h"
+#include "towns/balance.h"
 
 namespace oozeholm {
 
@@ -21,9 +22,7 @@ struct MinePlan {
 };
 
 struct GreyBuildingPlan {
-  enum Kind { kFarm, kMarket, kShrine };
-
-  Kind kind = kFarm;
+  BuildingKind kind = BuildingKind::kFarm;
   int food = 0;
 };
 

@@ -50,10 +50,16 @@ constexpr CellRange kMediumStrips[] = {{{25, 31}, {25, 52}}, {{55, 31}, {55, 52}
 constexpr CellRange kLargeStrips[] = {{{28, 28}, {28, 63}}, {{61, 28}, {61, 63}}};
 
 // Of the two layouts with the same number of columns, the shorter takes the start of each list.
-constexpr TownLink kTwoColumnLinks[] = {{1, 2, 1}, {1, 3, 2}, {3, 4, 1}, {2, 4, 2}, {3, 5, 3}, {4, 6, 3}, {5, 6, 1}};
+constexpr TownLink kTwoColumnLinks[] = {{1, 2, 1}, {1, 3, 2}, {3, 4, 1}, {2, 4, 2},
+                                        {3, 5, 3}, {4, 6, 3}, {5, 6, 1}};
 constexpr TownRoad kTwoColumnRoads[] = {{1, 2}, {2, 4}, {3, 1}, {4, 3}, {5, 3}, {6, 4}, {6, 5}};
-constexpr TownLink kThreeColumnLinks[] = {{1, 2, 1}, {2, 3, 2}, {1, 4, 2}, {2, 5, 3}, {3, 6, 1}, {4, 5, 1}, {5, 6, 2}, {4, 7, 3}, {5, 8, 4}, {6, 9, 3}, {7, 8, 1}, {8, 9, 2}, {7, 10, 2}, {8, 11, 3}, {9, 12, 1}, {10, 11, 1}, {11, 12, 2}};
-constexpr TownRoad kThreeColumnRoads[] = {{1, 2}, {2, 3}, {3, 6}, {4, 1}, {5, 4}, {5, 2}, {5, 6}, {7, 4}, {7, 8}, {8, 5}, {8, 9}, {9, 6}, {10, 7}, {10, 11}, {11, 8}, {12, 11}, {12, 9}};
+constexpr TownLink kThreeColumnLinks[] = {
+    {1, 2, 1},  {2, 3, 2},  {1, 4, 2},  {2, 5, 3},   {3, 6, 1},  {4, 5, 1},
+    {5, 6, 2},  {4, 7, 3},  {5, 8, 4},  {6, 9, 3},   {7, 8, 1},  {8, 9, 2},
+    {7, 10, 2}, {8, 11, 3}, {9, 12, 1}, {10, 11, 1}, {11, 12, 2}};
+constexpr TownRoad kThreeColumnRoads[] = {{1, 2},  {2, 3},   {3, 6},  {4, 1},   {5, 4}, {5, 2},
+                                          {5, 6},  {7, 4},   {7, 8},  {8, 5},   {8, 9}, {9, 6},
+                                          {10, 7}, {10, 11}, {11, 8}, {12, 11}, {12, 9}};
 
 constexpr IslandLayout kLayouts[] = {
     {63, 2, 2, 200, kTinyWalks, {}, {kTwoColumnLinks, 4}, {kTwoColumnRoads, 4}},

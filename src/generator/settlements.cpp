@@ -1,5 +1,6 @@
 #include "generator/settlements.h"
 
+#include "ground/half_cells.h"
 #include "platform/random.h"
 #include "towns/town/plot.h"
 
@@ -25,8 +26,8 @@ constexpr int tree_zones_up_to(int territory) {
 class SiteLottery {
  public:
   SiteLottery(const Draft& draft, int territory) : draft_(&draft), territory_(territory) {
-    for (const Cell half : CellRange{{0, 0}, {2 * draft.columns() - 1, 2 * draft.rows() - 1}}) {
-      if (is_open(cell_of_half(half))) tickets_.push_back(cell_of_half(half));
+    for (const Cell half : half_cells_of(draft)) {
+      if (is_open(cell_holding(half))) tickets_.push_back(cell_holding(half));
     }
   }
 
@@ -40,7 +41,8 @@ class SiteLottery {
   }
 
   bool has_roomy_site() const {
-    return std::ranges::any_of(tickets_, [&](Cell site) { return is_open(site) && is_roomy(site); });
+    return std::ranges::any_of(tickets_,
+                               [&](Cell site) { return is_open(site) && is_roomy(site); });
   }
 
   /// Goes on from where the last draw stopped. Some land must be free.
@@ -116,13 +118,13 @@ int draw_treezone(const TownPlan& town, Random& random) {
 
 GreyBuildingPlan draw_grey_building(Random& random) {
   struct Choice {
-    GreyBuildingPlan::Kind kind;
+    BuildingKind kind;
     int least_food;
     int most_food;
   };
-  static constexpr Choice kChoices[] = {{GreyBuildingPlan::kFarm, 0, 19},
-                                        {GreyBuildingPlan::kMarket, 21, 29},
-                                        {GreyBuildingPlan::kShrine, 20, 40}};
+  static constexpr Choice kChoices[] = {{BuildingKind::kFarm, 0, 19},
+                                        {BuildingKind::kMarket, 21, 29},
+                                        {BuildingKind::kShrine, 20, 40}};
   const Choice& choice = random.pick(kChoices);
   return {choice.kind, random.between(choice.least_food, choice.most_food)};
 }

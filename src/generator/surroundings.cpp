@@ -46,7 +46,8 @@ void grow_forest(Draft& draft, const PlotPlan& plot, Random& random) {
     return is_ring(cell) || (cell.treezone != 0 && cell.treezone != plot.treezone);
   };
   const auto plant = [&](Cell cell) {
-    const bool fertile = is_land_of(draft[cell], territory) || draft[cell].treezone == plot.treezone;
+    const bool fertile =
+        is_land_of(draft[cell], territory) || draft[cell].treezone == plot.treezone;
     if (!fertile || any_around(draft, cell, kCellRing, is_in_the_way)) return false;
     draft[cell] = forest;
     return true;

@@ -44,7 +44,8 @@ void fill_bands(Draft& draft, const IslandLayout& layout) {
     const bool outer_band = column == 0 || column == layout.columns - 1;
     const std::vector<Cell> band = land_of_band(draft, layout, column);
     const int quota = static_cast<int>(band.size()) / layout.rows;
-    for (const Cell cell : std::span(band.begin() + row * quota, band.begin() + (row + 1) * quota)) {
+    for (const Cell cell :
+         std::span(band.begin() + row * quota, band.begin() + (row + 1) * quota)) {
       draft[cell].territory = territory;
       if (outer_band && row > 0) {
         fix_thin_row(draft, cell, column == 0 ? kLeftward : kRightward, territory,

@@ -102,7 +102,8 @@ void expect_water_untouched(const Draft& cells, const Draft& terrain) {
 }
 
 class EverySize : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(IslandPlan, EverySize, testing::Range(kSmallestIsland, kLargestIsland + 1));
+INSTANTIATE_TEST_SUITE_P(IslandPlan, EverySize,
+                         testing::Range(kSmallestIsland, kLargestIsland + 1));
 
 // After a change to the generator, run it with OOZEHOLM_SEEDS=1000.
 TEST_P(EverySize, GivesSoundIslands) {

@@ -15,11 +15,10 @@ namespace {
 using Rows = std::vector<std::string>;
 
 constexpr std::pair<char, GroundCell> kLegend[] = {
-    {'~', {Terrain::kCoast}},          {'?', {Terrain::kLand}},
-    {'.', {Terrain::kLand, 1}},        {',', {Terrain::kLand, 2}},
-    {'#', {Terrain::kRoad, 1}},        {'%', {Terrain::kRoad, 2}},
-    {'=', {Terrain::kRoad}},           {'o', {Terrain::kClearing}},
-    {'T', {Terrain::kTownCentre, 1}},  {'P', {Terrain::kPlotCentre, 1}},
+    {'~', {Terrain::kCoast}},         {'?', {Terrain::kLand}},     {'.', {Terrain::kLand, 1}},
+    {',', {Terrain::kLand, 2}},       {'#', {Terrain::kRoad, 1}},  {'%', {Terrain::kRoad, 2}},
+    {'=', {Terrain::kRoad}},          {'o', {Terrain::kClearing}}, {'T', {Terrain::kTownCentre, 1}},
+    {'P', {Terrain::kPlotCentre, 1}},
 };
 
 /// Where a sketch begins, within a margin of sea.
@@ -60,8 +59,14 @@ struct Change {
 };
 
 TEST(Zoning, SharesEachBandOutByRowsAndLeavesNoStripAlongTheCoast) {
-  const IslandLayout two_rows{.side = 0, .columns = 1, .rows = 2, .land_per_walk = 0,
-                              .walks = {}, .join_strips = {}, .links = {}, .roads = {}};
+  const IslandLayout two_rows{.side = 0,
+                              .columns = 1,
+                              .rows = 2,
+                              .land_per_walk = 0,
+                              .walks = {},
+                              .join_strips = {},
+                              .links = {},
+                              .roads = {}};
   // The coast is so near that no border is jagged.
   const Change changes[] = {
       {"the cell left over goes to the bottom territory",
@@ -108,7 +113,9 @@ TEST(Carving, TidiesPlotRoads) {
       {"a loose run is eaten in scan order", {"####"}, {"...#"}},
       {"a far end loses one cell", {"T=###"}, {"T=##."}},
       {"a town takes back a gate that leads nowhere", {"T=#."}, {"To.."}},
-      {"a plot's entrance reaches out to the road", {"...=", "P=.#", "...="}, {"...=", "P=##", "...="}},
+      {"a plot's entrance reaches out to the road",
+       {"...=", "P=.#", "...="},
+       {"...=", "P=##", "...="}},
   };
   for (const auto& [what, before, after] : changes) {
     Draft draft = sketch(before);
@@ -139,8 +146,7 @@ TEST(Mending, ClosesTheGapInARoadAndClearsWhatLeadsNowhere) {
   Random random(1);
   mend_road(draft, RoadSurvey(draft, towns, random), towns[0].centre, towns[1].centre);
   clear_blind_roads(draft);
-  EXPECT_EQ(rows_of(draft),
-            (Rows{"ooo.###.ooo", "oT=##.##=To", "ooo.....ooo", "..........."}));
+  EXPECT_EQ(rows_of(draft), (Rows{"ooo.###.ooo", "oT=##.##=To", "ooo.....ooo", "..........."}));
 }
 
 TEST(DefencePoints, AreFewerWhereFewerCellsAreFit) {

@@ -8,8 +8,22 @@ constexpr int kCrowded = 3;
 
 /// Where a loose end looks for a road to join, in order.
 constexpr std::array<Cell, 16> kGaps{{
-    {2, 0},  {-2, 0},  {0, 2}, {0, -2}, {-1, 1},  {1, 1},  {-1, -1}, {1, -1},  //
-    {-2, 1}, {-2, -1}, {2, 1}, {2, -1}, {-1, -2}, {1, -2}, {-1, 2},  {1, 2},
+    {2, 0},
+    {-2, 0},
+    {0, 2},
+    {0, -2},
+    {-1, 1},
+    {1, 1},
+    {-1, -1},
+    {1, -1},  //
+    {-2, 1},
+    {-2, -1},
+    {2, 1},
+    {2, -1},
+    {-1, -2},
+    {1, -2},
+    {-1, 2},
+    {1, 2},
 }};
 /// Those that one cell closes.
 constexpr auto kShortGaps = std::span(kGaps).first<8>();

@@ -1,5 +1,6 @@
 #include "generator/roads/survey.h"
 
+#include "ground/half_cells.h"
 #include "platform/random.h"
 
 namespace oozeholm {
@@ -32,7 +33,7 @@ CellGrid<int> RoadSurvey::count_steps(Cell start, Cell goal) const {
     const Cell half = queue[next];
     for (const Cell way : kCellSides) {
       const Cell beside = half + way;
-      if (steps[beside] != kUnreached || barred(cell_of_half(beside))) continue;
+      if (steps[beside] != kUnreached || barred(cell_holding(beside))) continue;
       steps[beside] = steps[half] + 1;
       queue.push_back(beside);
     }
@@ -59,7 +60,7 @@ std::vector<Cell> RoadSurvey::course(Cell from, Cell to) const {
     }
     at = at + way;
     ++straight;
-    if (cell_of_half(at) != cells.back()) cells.push_back(cell_of_half(at));
+    if (cell_holding(at) != cells.back()) cells.push_back(cell_holding(at));
   }
   return cells;
 }
