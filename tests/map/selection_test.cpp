@@ -112,8 +112,9 @@ TEST_F(Selection, KeepsThePlayersArmyUntilItIsTappedAgain) {
   EXPECT_TRUE(army.selected && game.find("obj_armyselectedmenu"));
   EXPECT_THAT(game.bar(), IsEmpty());
 
-  army.move_to(game.home().position());
-  game.tap(army);
+  army.move_to(game.home().doorstep());
+  game.step();
+  game.tap(game.home().position() + Point{0, 8} - game.room.view());
   EXPECT_FALSE(army.selected || game.globals.allselected || game.find("obj_armyselectedmenu"));
   EXPECT_THAT(game.bar(), IsEmpty()) << "the same tap must not reach the town under it";
 }
