@@ -11,7 +11,6 @@ namespace oozeholm {
 // ---- The wind machine and its raids ----
 
 inline constexpr int kChargeFrames = 27'000;  ///< 15 minutes.
-inline constexpr int kRaidOrderFrames = 30;   ///< Between two looks for idle red armies.
 inline constexpr int kWarningFrames = 150;    ///< From the landing target to the balloon's start.
 inline constexpr int kUnloadingFrames = 45;
 inline constexpr double kBalloonSpeed = 1.25;  ///< Pixels a frame.

@@ -3,8 +3,6 @@
 #include "core/sounds.h"
 #include "map/extras/balloon.h"
 #include "map/extras/pace.h"
-#include "towns/army.h"
-#include "towns/town/town.h"
 
 namespace oozeholm {
 namespace {
@@ -16,15 +14,24 @@ struct Raid {
 };
 
 // A wave is the rows of one percentage. Cargo: slimes, medium, heavy, spear, archer, slinger, big.
+// clang-format off
 constexpr Raid kRaids[] = {
-    {5, 0, {{18, 0, 0, 0, 0, 8, 0}}},     {17, 3, {{20, 10, 0, 0, 0, 10, 0}}},
-    {29, 5, {{14, 20, 0, 0, 8, 8, 0}}},   {41, 1, {{24, 10, 0, 0, 0, 10, 0}}},
-    {41, 4, {{0, 16, 0, 10, 8, 0, 0}}},   {53, 2, {{20, 14, 6, 0, 0, 12, 0}}},
-    {53, 6, {{10, 16, 0, 8, 8, 0, 1}}},   {66, 0, {{16, 20, 8, 0, 12, 0, 0}}},
-    {66, 5, {{16, 14, 0, 12, 0, 12, 1}}}, {79, 3, {{14, 22, 10, 0, 14, 0, 1}}},
-    {79, 6, {{20, 16, 0, 14, 0, 14, 1}}}, {92, 1, {{30, 16, 0, 0, 0, 18, 0}}},
-    {92, 2, {{0, 22, 8, 12, 12, 0, 1}}},  {92, 4, {{12, 22, 12, 0, 16, 0, 2}}},
+    {5, 0, {{18, 0, 0, 0, 0, 8, 0}}},
+    {17, 3, {{20, 10, 0, 0, 0, 10, 0}}},
+    {29, 5, {{14, 20, 0, 0, 8, 8, 0}}},
+    {41, 1, {{24, 10, 0, 0, 0, 10, 0}}},
+    {41, 4, {{0, 16, 0, 10, 8, 0, 0}}},
+    {53, 2, {{20, 14, 6, 0, 0, 12, 0}}},
+    {53, 6, {{10, 16, 0, 8, 8, 0, 1}}},
+    {66, 0, {{16, 20, 8, 0, 12, 0, 0}}},
+    {66, 5, {{16, 14, 0, 12, 0, 12, 1}}},
+    {79, 3, {{14, 22, 10, 0, 14, 0, 1}}},
+    {79, 6, {{20, 16, 0, 14, 0, 14, 1}}},
+    {92, 1, {{30, 16, 0, 0, 0, 18, 0}}},
+    {92, 2, {{0, 22, 8, 12, 12, 0, 1}}},
+    {92, 4, {{12, 22, 12, 0, 16, 0, 2}}},
 };
+// clang-format on
 
 constexpr Cue kRaidHorns{sound_warhorns, 80, 0.4};
 
@@ -53,15 +60,6 @@ void launch_raids(Game& game, int leveltimer) {
     }
   }
   if (launched) play(game, kRaidHorns);
-}
-
-void press_raid_on(Game& game, const Town& town) {
-  if (town.owner == Clan::kRed) return;
-  for (Army& army : game.room.all<Army>(Clan::kRed)) {
-    if (!army.on_island() || army.markers > 0 || !army.march_to(game, town.doorstep())) continue;
-    army.leave_defence_point();
-    army.madeattackchoice = true;
-  }
 }
 
 }  // namespace oozeholm

@@ -80,16 +80,17 @@ void WindMachine::timer(Game& game, int which) {
 
 void WindMachine::step(Game& game) {
   if (charging(game)) charge(game);
-  if (time_passes(game) && game.room.frame() % kRaidOrderFrames == 0) {
-    if (const Town* town = town_of(game, linkedtotown)) press_raid_on(game, *town);
-  }
   spin_ += (wanted_spin(game) - spin_) * kRotorResponse;
   rotor_angle_ = normalised(rotor_angle_ - spin_);
 }
 
-bool WindMachine::charging(const Game& game) const {
+Clan WindMachine::holder(const Game& game) const {
   const Town* town = town_of(game, linkedtotown);
-  return !completebuilding && time_passes(game) && town && town->owner == Clan::kGreen;
+  return town ? town->owner : Clan::kGrey;
+}
+
+bool WindMachine::charging(const Game& game) const {
+  return !completebuilding && time_passes(game) && holder(game) == Clan::kGreen;
 }
 
 void WindMachine::charge(Game& game) {
@@ -112,9 +113,7 @@ double WindMachine::wanted_spin(const Game& game) const {
 
 void WindMachine::draw(const Game& game, Canvas& canvas) const {
   if (selected) canvas.sprite(spr_buildingselected, 0, position(), {.xscale = 1.25});
-  const Town* town = town_of(game, linkedtotown);
-  canvas.sprite(*sprite, image_index, position(),
-                {.palette = palette_of(town ? town->owner : Clan::kGrey)});
+  canvas.sprite(*sprite, image_index, position(), {.palette = palette_of(holder(game))});
   const double strength = std::min(spin_ / kChargedSpin, 1.0);
   canvas.sprite(spr_glow, 0, position() + kTankOffset,
                 {.tint = kWindBlue, .alpha = strength * (0.4 + 0.15 * sway(game, 40))});
@@ -133,8 +132,7 @@ void WindMachine::draw_gauge(const Game& game, Canvas& canvas) const {
   const int percent = completebuilding ? kFull : percentagecomplete;
   Box charged = window;
   charged.right = window.left + window.width() * percent / kFull;
-  const Town* town = town_of(game, linkedtotown);
-  const bool held = town && town->owner == Clan::kGreen;
+  const bool held = holder(game) == Clan::kGreen;
 
   canvas.fill(window, kInk);
   canvas.fill(charged, completebuilding ? kGold : held ? kWindBlue : kLossRed);

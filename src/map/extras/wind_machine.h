@@ -29,6 +29,7 @@ class WindMachine final : public PlotObject {
   bool completebuilding = false;
 
  private:
+  Clan holder(const Game& game) const;
   bool charging(const Game& game) const;
   void charge(Game& game);
   double wanted_spin(const Game& game) const;

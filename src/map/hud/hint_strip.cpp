@@ -3,6 +3,7 @@
 #include "core/art/fonts.h"
 #include "core/game.h"
 #include "core/ui/speech_panel.h"
+#include "map/extras/wind_machine.h"
 #include "map/menus/bar_button.h"
 #include "map/menus/unit_buying.h"
 #include "map/sprites.h"
@@ -55,6 +56,10 @@ std::optional<Hint> hint_for_thing(const Game& game, Point pointer) {
     return Hint{"The town needs " + std::to_string(kCheapestBuilding.food) + " food and " +
                     std::to_string(kCheapestBuilding.resources) + " resources to build.",
                 Hint::kWarning};
+  }
+  if (const auto* machine = game.room.all<WindMachine>().where(is_shown).at(pointer)) {
+    return Hint{machine->completebuilding ? "The wind machine is charged. Beat the last red armies."
+                                          : "The wind machine charges while you hold its town."};
   }
   const Mine* mine = game.room.all<Mine>().where(is_shown).at(pointer);
   if (mine && !mine->productive()) return Hint{"This mine is worked out.", Hint::kWarning};
