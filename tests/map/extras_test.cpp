@@ -135,7 +135,8 @@ TEST_F(Extras, EightWavesGrowAndEachArmyIsALawfulOne) {
 
 TEST_F(Extras, BalloonsThatPileUpNeverShareAZone) {
   add_zones();
-  for (int leveltimer = 0; leveltimer <= kChargeFrames; ++leveltimer) launch_raids(game, leveltimer);
+  for (int leveltimer = 0; leveltimer <= kChargeFrames; ++leveltimer)
+    launch_raids(game, leveltimer);
   EXPECT_EQ(count<Balloon>(), LandingZone::kCount);
 }
 
@@ -262,11 +263,11 @@ TEST_F(Extras, AtTheEndingTheCrystalsOpenThePortalAndTheKingLeavesAfterHisSpeech
   EXPECT_THAT(game.sprites(), Contains("spr_portalswirl"));
   EXPECT_EQ(enemy.units[kSlime], 5);
   EXPECT_TRUE(king.on_island());
-  game.check_scene();
 
   game.room.destroy_all<Speech>();
   game.step(2);
   EXPECT_FALSE(king.on_island());
+  game.check_scene();
 }
 
 TEST_F(Extras, AHoleMonsterSpitsAtAPassingArmyAndHarmsNothing) {

@@ -15,7 +15,6 @@
 namespace oozeholm {
 namespace {
 
-constexpr double kSkyDepth = kIndicatorDepth + 1;
 constexpr double kFlickerSpeed = 0.25;  // sprite frames a frame
 
 // Pixels.

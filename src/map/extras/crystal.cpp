@@ -17,8 +17,6 @@
 namespace oozeholm {
 namespace {
 
-constexpr double kSkyDepth = kIndicatorDepth + 1;
-
 // Sprite frames a frame.
 constexpr double kGleamSpeed = 0.2;
 constexpr double kBoltFlicker = 0.5;
@@ -51,6 +49,10 @@ std::optional<UnitKind> next_victim(const Army& army) {
   return kind == kVictims.end() ? std::nullopt : std::optional(*kind);
 }
 
+const Palette* shades_of(std::optional<Clan> owner) {
+  return owner ? palette_of(*owner) : &kFreeCrystal;
+}
+
 /// Half of their orbit lies behind the crystal and half in front.
 void draw_shards(Canvas& canvas, Point heart, int frame, const Style& style, bool front) {
   for (int shard = 0; shard < kShards; ++shard) {
@@ -79,7 +81,6 @@ void Crystal::timer(Game& game, int which) {
   if (which == kFlyOff) {
     released_ = true;
     owner.reset();
-    depth = kSkyDepth;
   }
 }
 
@@ -143,7 +144,17 @@ void Crystal::fly(Game& game) {
 }
 
 void Crystal::draw(const Game& game, Canvas& canvas) const {
-  const Palette* shades = owner ? palette_of(*owner) : &kFreeCrystal;
+  canvas.sprite(spr_crystalpedestal, 0, pedestal_, {.palette = shades_of(owner)});
+  if (!released_) draw_gem(game, canvas);
+}
+
+/// In flight it passes over everything on the island.
+void Crystal::draw_end(const Game& game, Canvas& canvas) const {
+  if (released_) draw_gem(game, canvas);
+}
+
+void Crystal::draw_gem(const Game& game, Canvas& canvas) const {
+  const Palette* shades = shades_of(owner);
   const double size = image_xscale;
   const Style look{.xscale = size, .yscale = size, .palette = shades};
   const Point tip = position() + (kHover + Point{0, 3 * sway(game, 75)}) * size;
@@ -151,7 +162,6 @@ void Crystal::draw(const Game& game, Canvas& canvas) const {
   const double readiness = released_ ? 1 : std::clamp(1.0 * idle / kStrikeFrames, 0.0, 1.0);
   const double glow = size * (1 + 0.5 * readiness + 0.06 * sway(game, 30));
 
-  canvas.sprite(spr_crystalpedestal, 0, pedestal_, {.palette = shades});
   canvas.sprite(spr_glow, 0, heart,
                 {.xscale = glow, .yscale = glow, .tint = shades->light, .alpha = 0.9});
   draw_shards(canvas, heart, game.room.frame(), look, /*front=*/false);

@@ -28,6 +28,7 @@ class Crystal final : public Instance {
   void timer(Game& game, int which) override;
   void step(Game& game) override;
   void draw(const Game& game, Canvas& canvas) const override;
+  void draw_end(const Game& game, Canvas& canvas) const override;
   std::string type_name() const override { return "obj_crystalsmall"; }
   void describe(Fields& fields) override;
 
@@ -45,6 +46,7 @@ class Crystal final : public Instance {
  private:
   void guard(Game& game);
   void fly(Game& game);
+  void draw_gem(const Game& game, Canvas& canvas) const;
 
   Point pedestal_;
   bool released_ = false;

@@ -144,7 +144,9 @@ void Portal::draw(const Game& game, Canvas& canvas) const {
                 {.xscale = 1.3 * ring, .yscale = ring});
   canvas.sprite(spr_glow, 0, position(),
                 {.xscale = glow, .yscale = glow, .tint = kFreeCrystal.mid});
-  canvas.sprite(spr_portalswirl, 0, position(), {.xscale = swirl, .yscale = swirl, .angle = -7 * turn, .alpha = std::min(swirl, 1.0)});
+  canvas.sprite(
+      spr_portalswirl, 0, position(),
+      {.xscale = swirl, .yscale = swirl, .angle = -7 * turn, .alpha = std::min(swirl, 1.0)});
   canvas.sprite(*sprite, stage_ == Stage::kDormant ? 0 : 1, position(),
                 {.xscale = ring, .yscale = ring, .angle = 0.6 * turn});
   if (stage_ == Stage::kLeap && king_) draw_leap(canvas);
