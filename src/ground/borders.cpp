@@ -11,6 +11,7 @@ namespace {
 /// Cells for which a territory runs on under the water, so that its border crosses the beach.
 constexpr int kOffshoreCells = 4;
 constexpr double kGlowWidth = 34;
+constexpr Colour kRim = rgb(0xf2b52b);
 constexpr Colour kSelectionGlow = rgb(0xfffbd0);
 constexpr Colour kShareGlow = rgb(0xffd75e);
 
@@ -60,10 +61,12 @@ class Border {
     patch.coat(patch.sample([&](Point at) {
       return std::min(depth_at(at), landscape_->turf_depth(at) + 1);
     }),
-               {{0.5, kWhite, 0},
-                {0.5, kWhite},
-                {4.5, kWhite},
-                {4.5, glow, 0.6},
+               {{0, kRim, 0},
+                {0, kRim},
+                {2.5, kRim},
+                {2.5, kWhite},
+                {6, kWhite},
+                {6, glow, 0.6},
                 {14, glow, 0.25 + wash},
                 {kGlowWidth, glow, wash}});
   }

@@ -67,14 +67,23 @@ class Sower {
   }
 
   void sow_ridge(Cell cell, Point spot) {
-    // A peak rises two cells, and must not hide a road.
-    const bool hides = ground_.terrain(cell - Cell{0, 2}) == Terrain::kRoad ||
-                       around(Terrain::kRoad, cell) + around(Terrain::kClearing, cell) > 0;
-    if (hides || around(Terrain::kRidge, cell) < 5) {
+    if (peak_would_hide_something(cell) || around(Terrain::kRidge, cell) < 5) {
       if (random_.chance(3, 4)) stand(spr_crag, kBoulders, spot, look_.rocks);
     } else if ((cell.x + cell.y) % 2 == 0) {
       stand(spr_crag, kPeaks, spot, look_.rocks);
     }
+  }
+
+  /// A peak rises two cells, but lies under trees and under whatever walks.
+  bool peak_would_hide_something(Cell foot) const {
+    for (const Cell cell : CellRange{foot - Cell{1, 2}, foot + Cell{1, 0}}) {
+      const Terrain terrain = ground_.terrain(cell);
+      if (terrain == Terrain::kForest || terrain == Terrain::kRoad ||
+          terrain == Terrain::kClearing) {
+        return true;
+      }
+    }
+    return false;
   }
 
   void sow_beach(Point spot) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr double kFarAway = 1000;
 /// Softening must not wear away a spit or a strip that is one cell wide.
-constexpr double kLeastCellDepth = 7;
+constexpr double kLeastCellDepth = 11;
 
 int squared_length(Cell way) { return way.x * way.x + way.y * way.y; }
 

@@ -1,8 +1,13 @@
 #include "islands/island_records.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace oozeholm {
+
+TownRecord& IslandRecords::town(int territory) {
+  return const_cast<TownRecord&>(std::as_const(*this).town(territory));
+}
 
 const TownRecord& IslandRecords::town(int territory) const {
   for (const TownRecord& each : towns) {

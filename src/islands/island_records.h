@@ -111,7 +111,8 @@ struct IslandRecords {
   std::vector<RoutePointRecord> route_points;
   std::vector<Landmark> landmarks;
 
-  /// Both throw when there is no such record.
+  // These throw when there is no such record.
+  TownRecord& town(int territory);
   const TownRecord& town(int territory) const;
   const PlotRecord& plot(PlotName name) const;
 };

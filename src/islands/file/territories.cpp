@@ -1,4 +1,4 @@
-#include "islands/territories.h"
+#include "islands/file/territories.h"
 
 #include <limits>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "islands/shapes.h"
+#include "islands/file/shapes.h"
 
 namespace oozeholm {
 namespace {

@@ -1,4 +1,4 @@
-#include "islands/statement.h"
+#include "islands/file/statement.h"
 
 #include <algorithm>
 #include <charconv>
