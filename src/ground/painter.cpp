@@ -1,9 +1,9 @@
 #include "ground/painter.h"
 
-#include "ground/borders.h"
-#include "ground/decorations.h"
-#include "ground/ground_cover.h"
-#include "ground/landscape.h"
+#include "ground/look/borders.h"
+#include "ground/look/decorations.h"
+#include "ground/look/ground_cover.h"
+#include "ground/look/landscape.h"
 #include "ground/layers.h"
 #include "ground/obstacles.h"
 #include "ground/path_block.h"

@@ -1,4 +1,4 @@
-#include "ground/region.h"
+#include "ground/look/region.h"
 
 namespace oozeholm {
 namespace {

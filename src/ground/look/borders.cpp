@@ -1,6 +1,6 @@
-#include "ground/borders.h"
+#include "ground/look/borders.h"
 
-#include "ground/landscape.h"
+#include "ground/look/landscape.h"
 #include "ground/layers.h"
 #include "ground/noise.h"
 #include "platform/tiles.h"

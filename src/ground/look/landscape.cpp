@@ -1,4 +1,4 @@
-#include "ground/landscape.h"
+#include "ground/look/landscape.h"
 
 #include "ground/noise.h"
 

@@ -1,7 +1,7 @@
-#include "ground/ground_cover.h"
+#include "ground/look/ground_cover.h"
 
 #include "ground/half_cells.h"
-#include "ground/landscape.h"
+#include "ground/look/landscape.h"
 #include "ground/layers.h"
 #include "ground/noise.h"
 #include "ground/sprites.h"

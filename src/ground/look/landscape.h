@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ground/climate.h"
-#include "ground/region.h"
+#include "ground/look/region.h"
 #include "ground/roads.h"
 #include "platform/mural.h"
 

@@ -1,4 +1,4 @@
-#include "ground/decorations.h"
+#include "ground/look/decorations.h"
 
 #include "ground/climate.h"
 #include "ground/half_cells.h"
