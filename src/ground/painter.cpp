@@ -1,10 +1,10 @@
 #include "ground/painter.h"
 
+#include "ground/layers.h"
 #include "ground/look/borders.h"
 #include "ground/look/decorations.h"
 #include "ground/look/ground_cover.h"
 #include "ground/look/landscape.h"
-#include "ground/layers.h"
 #include "ground/obstacles.h"
 #include "ground/path_block.h"
 #include "ground/scenery.h"
@@ -49,14 +49,15 @@ GroundSpots paint_ground(const IslandGround& ground, Random& random, TileLayers&
   spots.markers = marker_spots(ground);
   spots.obstacles = obstacles_of(ground, roads);
   spots.road_pieces = road_pieces(ground);
-  spots.craters = lay_decorations(ground, random, tiles);
+  IslandGround decorated = ground;
+  spots.craters = lay_decorations(decorated, random, tiles);
   spots.bubbles = bubble_spots(ground, *landscape, random);
   for (const double offshore : kSurfLines) {
     spots.surf.push_back(mural([=](MuralPatch& patch) { landscape->paint_surf(patch, offshore); }));
   }
 
   tiles.set_mural(kTerrainDepth, mural([=](MuralPatch& patch) { landscape->paint(patch); }));
-  lay_ground_cover(ground, *landscape, random, tiles);
+  lay_ground_cover(decorated, *landscape, random, tiles);
   lay_borders(ground, landscape, tiles);
   return spots;
 }

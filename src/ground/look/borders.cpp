@@ -1,7 +1,7 @@
 #include "ground/look/borders.h"
 
-#include "ground/look/landscape.h"
 #include "ground/layers.h"
+#include "ground/look/landscape.h"
 #include "ground/noise.h"
 #include "platform/tiles.h"
 
@@ -10,7 +10,9 @@ namespace {
 
 /// Cells for which a territory runs on under the water, so that its border crosses the beach.
 constexpr int kOffshoreCells = 4;
+constexpr int kRegionReach = 3;  // cells
 constexpr double kGlowWidth = 34;
+constexpr double kSway = 9;
 constexpr Colour kRim = rgb(0xf2b52b);
 constexpr Colour kSelectionGlow = rgb(0xfffbd0);
 constexpr Colour kShareGlow = rgb(0xffd75e);
@@ -31,20 +33,30 @@ CellGrid<int> claims_of(const IslandGround& ground) {
   return claims;
 }
 
+/// The shapes of all territories, from territory 1.
+std::vector<Region> regions_of(const CellGrid<int>& claims) {
+  int territories = 0;
+  for (const Cell cell : claims.cells()) territories = std::max(territories, claims[cell]);
+  std::vector<Region> regions;
+  for (int territory = 1; territory <= territories; ++territory) {
+    regions.emplace_back(claims.cells(), kRegionReach,
+                         [&](Cell cell) { return claims[cell] == territory; });
+  }
+  return regions;
+}
+
 class Border {
  public:
-  Border(const CellGrid<int>& claims, int territory, std::shared_ptr<const Landscape> landscape)
-      : claim_(claims.cells(), 2, [&](Cell cell) { return claims[cell] == territory; }),
-        landscape_(std::move(landscape)) {}
-
-  Box box() const { return claim_.box(); }
+  Border(std::shared_ptr<const std::vector<Region>> regions, const Region& own,
+         std::shared_ptr<const Landscape> landscape)
+      : regions_(std::move(regions)), own_(own), landscape_(std::move(landscape)) {}
 
   /// A line and a glow toward other territories, but none toward the sea.
   void paint_line(MuralPatch& patch, const Palette& colours) const {
-    const double middle = claim_.depth_at(patch.box().centre());
+    const double middle = own_.depth_at(patch.box().centre());
     if (std::abs(middle) > patch.box().width() + kGlowWidth) return;
-    const auto turf = patch.sample([&](Point at) { return landscape_->turf_depth(at); });
-    patch.coat(patch.sample([&](Point at) { return depth_at(at); }),
+    const auto turf = turf_depths(patch);
+    patch.coat(depths(patch),
                {{1.5, colours.dark, 0},
                 {1.5, colours.dark, 0.9},
                 {4.5, colours.dark, 0.9},
@@ -58,26 +70,42 @@ class Border {
 
   /// A bright rim all round, and a wash of the strength given inside it.
   void paint_highlight(MuralPatch& patch, Colour glow, double wash) const {
-    patch.coat(patch.sample([&](Point at) {
-      return std::min(depth_at(at), landscape_->turf_depth(at) + 1);
-    }),
-               {{0, kRim, 0},
-                {0, kRim},
-                {2.5, kRim},
-                {2.5, kWhite},
-                {6, kWhite},
-                {6, glow, 0.6},
-                {14, glow, 0.25 + wash},
-                {kGlowWidth, glow, wash}});
+    auto inside = turf_depths(patch);
+    std::ranges::transform(depths(patch), inside, inside.begin(), std::ranges::min);
+    patch.coat(inside, {{0, kRim, 0},
+                        {0, kRim},
+                        {2.5, kRim},
+                        {2.5, kWhite},
+                        {6, kWhite},
+                        {6, glow, 0.6},
+                        {14, glow, 0.25 + wash},
+                        {kGlowWidth, glow, wash}});
   }
 
  private:
-  /// Neighbours share the same sway, so that their lines stay side by side.
-  double depth_at(Point at) const {
-    return claim_.depth_at(at + Point{noise(at, 90), noise(at, 91)} * 9);
+  MuralPatch::Samples turf_depths(const MuralPatch& patch) const {
+    return patch.sample([&](Point at) { return landscape_->turf_depth(at); });
   }
 
-  Region claim_;
+  /// Neighbours meet halfway and share the same sway, so that their lines stay side by side.
+  MuralPatch::Samples depths(const MuralPatch& patch) const {
+    std::vector<const Region*> neighbours;
+    for (const Region& other : *regions_) {
+      if (&other != &own_ && other.comes_within(kGlowWidth + kSway, patch.box()))
+        neighbours.push_back(&other);
+    }
+    return patch.sample([&](Point point) {
+      const Point at = point + Point{noise(point, 90), noise(point, 91)} * kSway;
+      const double own = own_.depth_at(at);
+      double depth = own + kCellSize / 2.0;
+      for (const Region* other : neighbours)
+        depth = std::min(depth, (own - other->depth_at(at)) / 2);
+      return depth;
+    });
+  }
+
+  std::shared_ptr<const std::vector<Region>> regions_;
+  const Region& own_;  ///< One of them.
   std::shared_ptr<const Landscape> landscape_;
 };
 
@@ -85,14 +113,13 @@ class Border {
 
 void lay_borders(const IslandGround& ground, const std::shared_ptr<const Landscape>& landscape,
                  TileLayers& tiles) {
-  const CellGrid<int> claims = claims_of(ground);
-  int territories = 0;
-  for (const Cell cell : claims.cells()) territories = std::max(territories, claims[cell]);
-
-  for (int territory = 1; territory <= territories; ++territory) {
-    const auto border = std::make_shared<const Border>(claims, territory, landscape);
+  const auto regions = std::make_shared<const std::vector<Region>>(regions_of(claims_of(ground)));
+  int territory = 0;
+  for (const Region& region : *regions) {
+    ++territory;
+    const auto border = std::make_shared<const Border>(regions, region, landscape);
     const auto lay = [&](int depth, std::function<void(MuralPatch&)> paint) {
-      tiles.set_mural(depth, std::make_shared<const Mural>(Mural{border->box(), std::move(paint)}));
+      tiles.set_mural(depth, std::make_shared<const Mural>(Mural{region.box(), std::move(paint)}));
     };
     for (const Clan clan : kClans) {
       lay(colour_depth(clan, territory),

@@ -21,7 +21,7 @@ constexpr double kMineMountainHeights[]{27, 25, 25, 26};
 /// Walks the half-cells once. Offsets count from the half-cell in hand.
 class Decorator {
  public:
-  Decorator(const IslandGround& ground, Random& random, TileLayers& tiles)
+  Decorator(IslandGround& ground, Random& random, TileLayers& tiles)
       : cells_(ground.cells), look_(look_of(ground.climate)), random_(random), tiles_(tiles) {}
 
   std::vector<Point> decorate() && {
@@ -121,7 +121,7 @@ class Decorator {
     });
   }
 
-  CellGrid<GroundCell> cells_;
+  CellGrid<GroundCell>& cells_;
   const ClimateLook& look_;
   Random& random_;
   TileLayers& tiles_;
@@ -142,7 +142,7 @@ void lay_mine_face(const MineFace& face, const Palette& rocks, TileLayers& tiles
 
 }  // namespace
 
-std::vector<Point> lay_decorations(const IslandGround& ground, Random& random, TileLayers& tiles) {
+std::vector<Point> lay_decorations(IslandGround& ground, Random& random, TileLayers& tiles) {
   for (const MineFace& face : ground.mine_faces) {
     lay_mine_face(face, look_of(ground.climate).rocks, tiles);
   }

@@ -8,7 +8,7 @@ namespace oozeholm {
 class Random;
 class TileLayers;
 
-/// Gives the craters of the volcanoes.
-std::vector<Point> lay_decorations(const IslandGround& ground, Random& random, TileLayers& tiles);
+/// Turns the cells that they take into clearings, and gives the craters of the volcanoes.
+std::vector<Point> lay_decorations(IslandGround& ground, Random& random, TileLayers& tiles);
 
 }  // namespace oozeholm

@@ -1,8 +1,8 @@
 #include "ground/look/ground_cover.h"
 
 #include "ground/half_cells.h"
-#include "ground/look/landscape.h"
 #include "ground/layers.h"
+#include "ground/look/landscape.h"
 #include "ground/noise.h"
 #include "ground/sprites.h"
 #include "platform/random.h"

@@ -18,7 +18,8 @@ constexpr std::string_view kUnitWords[]{"slimes",  "medium",   "heavy", "spear",
                                         "archers", "slingers", "big",   "kings"};
 constexpr std::string_view kLandmarkWords[]{"figure",       "holemonster", "windmachine",
                                             "balloonstart", "landingzone", "crystal"};
-constexpr std::string_view kBuildingWords[]{"farm", "woodcamp", "market", "shrine", "barracks", "archery"};
+constexpr std::string_view kBuildingWords[]{"farm",   "woodcamp", "market",
+                                            "shrine", "barracks", "archery"};
 
 Clan clan_in(std::string_view word) { return static_cast<Clan>(choice_in(word, kClanWords)); }
 
@@ -92,11 +93,13 @@ void read_camp(IslandSketch& sketch, Statement& statement) {
 void read_building(IslandSketch& sketch, Statement& statement) {
   const PlotName plot = open_plot(sketch, statement);
   const auto kind = static_cast<BuildingKind>(choice_in(statement.word(), kBuildingWords));
-  const bool suits_greys = kind == BuildingKind::kFarm || kind == BuildingKind::kMarket || kind == BuildingKind::kShrine;
+  const bool suits_greys =
+      kind == BuildingKind::kFarm || kind == BuildingKind::kMarket || kind == BuildingKind::kShrine;
   if (!suits_greys && sketch.island.town(plot.territory).start.owner == Clan::kGrey) {
     throw std::runtime_error("greys have only farms, markets and shrines");
   }
-  sketch.island.buildings.push_back({plot, kind, statement.number("food", 0), statement.number("soil", kFarmYield)});
+  sketch.island.buildings.push_back(
+      {plot, kind, statement.number("food", 0), statement.number("soil", kFarmYield)});
 }
 
 void read_army(IslandSketch& sketch, Statement& statement) {
