@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace oozeholm {
 namespace {
@@ -20,7 +21,19 @@ std::string_view take_line(std::string_view& text) {
   return trimmed(line);
 }
 
+std::string spelled(double value) {
+  std::array<char, 32> digits;
+  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+}
+
 }  // namespace
+
+void IniWriter::add(std::string_view key, std::string_view value) {
+  if (!heading_.empty()) text_.append("[").append(std::exchange(heading_, {})).append("]\n");
+  text_.append(key).append("=").append(value).append("\n");
+}
+
+void IniWriter::add(std::string_view key, double value) { add(key, spelled(value)); }
 
 IniFile IniFile::parse(std::string_view text) {
   IniFile file;
@@ -30,8 +43,8 @@ IniFile IniFile::parse(std::string_view text) {
     const auto equals = line.find('=');
     if (line.starts_with('[')) {
       // The keys under a broken heading must not overwrite those of the section before it.
-      section =
-          line.ends_with(']') ? &file.section_named(line.substr(1, line.size() - 2)) : nullptr;
+      const bool whole = line.size() > 2 && line.ends_with(']');
+      section = whole ? &file.section_named(line.substr(1, line.size() - 2)) : nullptr;
     } else if (section && equals != std::string_view::npos && equals > 0) {
       section->set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1), " \t\""));
     }
@@ -40,15 +53,12 @@ IniFile IniFile::parse(std::string_view text) {
 }
 
 std::string IniFile::to_text() const {
-  std::string text;
+  IniWriter writer;
   for (const Section& section : sections_) {
-    if (section.keys.empty()) continue;
-    text.append("[").append(section.name).append("]\n");
-    for (const std::string& key : section.keys) {
-      text.append(key).append("=").append(section.values.at(key)).append("\n");
-    }
+    writer.begin_section(section.name);
+    for (const std::string& key : section.keys) writer.add(key, section.values.at(key));
   }
-  return text;
+  return std::move(writer).finish();
 }
 
 bool IniFile::has(std::string_view section, std::string_view key) const {
@@ -70,9 +80,7 @@ int IniFile::read_int(std::string_view section, std::string_view key, int fallba
 }
 
 void IniFile::write(std::string_view section, std::string_view key, double value) {
-  std::array<char, 32> digits;
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  section_named(section).set(key, {digits.data(), end});
+  section_named(section).set(key, spelled(value));
 }
 
 void IniFile::erase(std::string_view section, std::string_view key) {

@@ -8,6 +8,23 @@
 
 namespace oozeholm {
 
+/// The text of an ini file, built from front to back. For a file too large to be built key by key
+/// in an `IniFile` within a frame.
+class IniWriter {
+ public:
+  /// A section that is given no key stays out of the text.
+  void begin_section(std::string_view name) { heading_ = name; }
+  void add(std::string_view key, std::string_view value);
+  /// In the shortest form that reads back exactly.
+  void add(std::string_view key, double value);
+
+  std::string finish() && { return std::move(text_); }
+
+ private:
+  std::string heading_;  ///< Still to be written.
+  std::string text_;
+};
+
 class IniFile {
  public:
   /// Skips what it cannot make sense of.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/ini_file.h"
@@ -36,7 +37,26 @@ bool succeeded(const std::error_code& error, const char* action, const std::stri
   return !error;
 }
 
+bool replace_file(const fs::path& path, const std::string& text) {
+  const std::string draft = path.string() + ".tmp";
+  std::error_code error;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (!error) error = write_through(draft, text);
+  if (!error) fs::rename(draft, path, error);
+  if (error) unlink(draft.c_str());
+  return succeeded(error, "write", path);
+}
+
 }  // namespace
+
+struct Storage::Background {
+  std::future<bool> save;
+};
+
+Storage::Storage(std::string folder)
+    : folder_(std::move(folder)), background_(std::make_unique<Background>()) {}
+
+Storage::~Storage() { finish_saving(); }
 
 bool Storage::exists(std::string_view name) const {
   std::error_code ignored;
@@ -51,14 +71,11 @@ IniFile Storage::load(std::string_view name) const {
 }
 
 bool Storage::save(std::string_view name, const IniFile& file) {
-  const std::string path = path_of(name);
-  const std::string draft = path + ".tmp";
-  std::error_code error;
-  fs::create_directories(folder_, error);
-  if (!error) error = write_through(draft, file.to_text());
-  if (!error) fs::rename(draft, path, error);
-  if (error) unlink(draft.c_str());
-  return succeeded(error, "write", path);
+  return replace_file(path_of(name), file.to_text());
+}
+
+void Storage::save_in_background(std::string_view name, std::string text) {
+  background_->save = std::async(std::launch::async, replace_file, path_of(name), std::move(text));
 }
 
 bool Storage::remove(std::string_view name) {
@@ -68,6 +85,20 @@ bool Storage::remove(std::string_view name) {
   return succeeded(error, "delete", path_of(name));
 }
 
-std::string Storage::path_of(std::string_view name) const { return fs::path(folder_) / name; }
+bool Storage::set_aside(std::string_view name) {
+  const std::string path = path_of(name);
+  std::error_code error;
+  fs::rename(path, path + ".bad", error);
+  return succeeded(error, "rename", path);
+}
+
+void Storage::finish_saving() const {
+  if (background_->save.valid()) background_->save.get();
+}
+
+std::string Storage::path_of(std::string_view name) const {
+  finish_saving();
+  return fs::path(folder_) / name;
+}
 
 }  // namespace oozeholm

@@ -54,6 +54,10 @@ bool Forests::has_trees(const Game& game, int zone) const {
 
 void fell(Game& game, Tree& tree) {
   game.room.create<Stump>(tree.position());
+  remove_tree(game, tree);
+}
+
+void remove_tree(Game& game, Tree& tree) {
   game.room.destroy(tree);
   if (game.room.all<Tree>(tree.zone).any()) return;
   for (PlotObject& plot : game.room.all<PlotObject>()) {

@@ -42,7 +42,9 @@ class Forests {
   std::map<int, std::vector<Handle<Tree>>> resting_;
 };
 
-/// Leaves a stump. With the last tree of a zone its plots lose their wood.
+/// With the last tree of a zone its plots lose their wood.
+void remove_tree(Game& game, Tree& tree);
+/// The same, and leaves a stump.
 void fell(Game& game, Tree& tree);
 
 }  // namespace oozeholm

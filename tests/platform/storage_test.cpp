@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/ini_file.h"
@@ -51,6 +55,40 @@ TEST(Storage, AFailedWriteLeavesTheOldFileAndSaysSoOnce) {
   EXPECT_FALSE(storage.save("a.ini", file));
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*a.ini[^\n]*\n"));
   EXPECT_EQ(files.read("data/a.ini"), "[s]\nk=1\n");
+}
+
+TEST(Storage, ASaveInTheBackgroundEndsBeforeAnyReadDeleteOrExit) {
+  const TempDir files;
+  const std::string slow_to_write = "[s]\nk=1\n" + std::string(1'000'000, ' ');
+  {
+    Storage storage(files.path());
+    storage.save_in_background("read.ini", slow_to_write);
+    EXPECT_EQ(storage.load("read.ini").read("s", "k", 0), 1);
+    storage.save_in_background("deleted.ini", slow_to_write);
+    storage.remove("deleted.ini");
+    storage.save_in_background("last.ini", slow_to_write);
+  }
+  EXPECT_EQ(files.read("last.ini").size(), slow_to_write.size());
+  EXPECT_FALSE(std::filesystem::exists(files.path("deleted.ini")));
+}
+
+TEST(Storage, AProcessKilledDuringASaveLeavesOneWholeFile) {
+  const TempDir files;
+  const std::array<std::string, 2> versions{std::string(300'000, 'a'), std::string(200'000, 'b')};
+  files.write("world.ini", versions[0]);
+  for (unsigned round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Storage storage(files.path());
+      for (std::size_t i = 0;; ++i) storage.save_in_background("world.ini", versions[i % 2]);
+    }
+    usleep(round * 250);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string left = files.read("world.ini");
+    ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes";
+  }
 }
 
 }  // namespace

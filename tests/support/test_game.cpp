@@ -23,6 +23,7 @@ void TestGame::step(int frames) {
     run_frame();
     collect_sounds();
   }
+  storage.finish_saving();
 }
 
 bool TestGame::step_until(const std::function<bool()>& condition, int limit) {

@@ -264,6 +264,8 @@ void Driver::step(int frames) {
     game_.run_frame();
     collect_sounds();
   }
+  // A script may look at the files as soon as it has its answer.
+  game_.storage.finish_saving();
 }
 
 void Driver::collect_sounds() {

@@ -42,6 +42,8 @@ class Workplace : public PlotObject {
   virtual bool finished() const { return true; }
   /// Whether its workers had anything to do in the last running frame.
   bool busy() const { return busy_; }
+  /// Whether the worker of a spot, counted from 0, has arrived. False beyond the last spot.
+  bool at_work(std::size_t spot) const;
   virtual Task task_of(const TownWorker& worker) const = 0;
   /// The flat name under which its workers show their spot.
   virtual const char* spot_field() const { return "buildingposition"; }
@@ -92,7 +94,6 @@ class Workplace : public PlotObject {
   static void draw_waiting(Canvas& canvas, Point at, int amount, Pile look);
 
  private:
-  bool at_work(std::size_t spot) const;
   std::optional<Trouble> trouble(const Town& town) const;
   void show_trouble(Game& game, std::optional<Trouble> trouble);
 
