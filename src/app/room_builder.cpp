@@ -9,6 +9,7 @@
 #include "islands/campaign.h"
 #include "islands/island_file.h"
 #include "map/controller/map_controller.h"
+#include "persistence/stored_island.h"
 
 namespace oozeholm {
 namespace {
@@ -17,7 +18,7 @@ void build_island(Game& game, int level) {
   const std::string_view text = island_text(level);
   if (text.empty()) return;
   furnish_campaign_island(game, read_island(text));
-  game.room.create<MapController>({});
+  game.room.create<MapController>({}, island_hooks());
   game.seed_from_clock();
 }
 

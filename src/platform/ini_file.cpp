@@ -65,13 +65,18 @@ bool IniFile::has(std::string_view section, std::string_view key) const {
   return find(section, key) != nullptr;
 }
 
-double IniFile::read(std::string_view section, std::string_view key, double fallback) const {
+std::optional<double> IniFile::number(std::string_view section, std::string_view key) const {
   const std::string* text = find(section, key);
-  if (!text) return fallback;
+  if (!text) return std::nullopt;
   double value = 0;
   const char* end = text->data() + text->size();
   const auto [stop, error] = std::from_chars(text->data(), end, value);
-  return error == std::errc() && stop == end && std::isfinite(value) ? value : fallback;
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+double IniFile::read(std::string_view section, std::string_view key, double fallback) const {
+  return number(section, key).value_or(fallback);
 }
 
 int IniFile::read_int(std::string_view section, std::string_view key, int fallback, int low,

@@ -1,6 +1,7 @@
 // The contents of an ini file of numbers: sections and keys in the order they were written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,8 @@ class IniFile {
   std::string to_text() const;
 
   bool has(std::string_view section, std::string_view key) const;
-  /// The fallback stands in for a missing key, and for a value that is not a finite number.
+  /// Nothing for a missing key, and for a value that is not a finite number.
+  std::optional<double> number(std::string_view section, std::string_view key) const;
   double read(std::string_view section, std::string_view key, double fallback) const;
   /// `read`, cut to a whole number and brought into a range.
   int read_int(std::string_view section, std::string_view key, int fallback, int low,

@@ -12,7 +12,6 @@
 namespace oozeholm {
 namespace {
 
-constexpr int kStoredPoints = 8;
 constexpr Point kAboveRoof{0, -30};
 constexpr Point kHeapSpots[]{{0, 0}, {9, 2}, {4, -6}, {-7, 4}, {2, 7}};
 

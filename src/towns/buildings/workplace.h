@@ -33,6 +33,9 @@ struct Task {
 
 class Workplace : public PlotObject {
  public:
+  /// Markets and mines are stored with so many numbered points, of which the crew fills the first.
+  static constexpr std::size_t kStoredPoints = 8;
+
   void step(Game& game) override;
   void describe(Fields& fields) override;
 
@@ -88,7 +91,7 @@ class Workplace : public PlotObject {
   std::optional<Errand> supply(const Town& town, Load lying, Pile look) const;
 
   void describe_errands_and_spots(Fields& fields);
-  /// Offers the crew as the eight numbered points that markets and mines are stored with.
+  /// Offers the crew as the stored points.
   void describe_points(Fields& fields, const std::string& name) const;
   /// One heap for each load, or part of one, that waits for a collector.
   static void draw_waiting(Canvas& canvas, Point at, int amount, Pile look);
