@@ -25,7 +25,7 @@ void build_island(Game& game, int level) {
 void build_conquest_island(Game& game) {
   load_or_store_conquest_settings(game);
   furnish_conquest_island(game);
-  game.room.create<MapController>({});
+  game.room.create<MapController>({}, island_hooks());
 }
 
 }  // namespace
