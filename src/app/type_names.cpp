@@ -74,6 +74,11 @@ constexpr std::string_view kTypeNames[] = {
     "obj_addplus(1|5|10|20)units",
     "obj_add((|medium|heavy|spear|archer|big)slime|slimeslinger)unitbutton",
     "obj_(confirmbuyingunits|unitscounterpoint|slimearmyiconbeingcreated)",
+    "obj_(armymarshal|goalkeeper)",
+    "obj_prebattle(menu|fight|withdraw)",
+    "obj_speech(menu|dontshowagain)",
+    "obj_map_(tutor|notice)",
+    "obj_level_(complete|failed)(_button)?",
 
     // Level extras
     "obj_map_specialbuilding",

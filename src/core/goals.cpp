@@ -38,6 +38,10 @@ constexpr GoalText kGoalTexts[kLastLevel][kMostStarsPerLevel] = {
 
 }  // namespace
 
+std::string GoalText::sentence() const {
+  return std::string(first_line).append(second_line.empty() ? "" : " ").append(second_line);
+}
+
 const GoalText& goal_text(int level, int goal) { return kGoalTexts[level - 1][goal - 1]; }
 
 }  // namespace oozeholm

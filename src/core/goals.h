@@ -1,6 +1,7 @@
 // The wording of the campaign's sixteen star goals.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace oozeholm {
@@ -8,6 +9,9 @@ namespace oozeholm {
 struct GoalText {
   std::string_view first_line{};
   std::string_view second_line{};  ///< Empty when one line holds it all.
+
+  /// Both lines as one.
+  std::string sentence() const;
 };
 
 /// Levels and goals count from 1.

@@ -5,6 +5,7 @@
 #include "core/ui/speech_panel.h"
 #include "map/controller/start_of_play.h"
 #include "map/menus/bar_button.h"
+#include "map/menus/wide_button.h"
 
 namespace oozeholm {
 namespace {
@@ -54,6 +55,7 @@ StagedMap::StagedMap(const TempDir& files, int level, IslandHooks hooks)
 void StagedMap::start_playing() {
   step(kFramesBeforePlay);
   room.destroy_all<SpeechPanel>();
+  room.destroy_all<WideButton>();
   if (globals.dontdeselect) release_play(*this);
 }
 

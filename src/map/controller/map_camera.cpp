@@ -13,6 +13,10 @@ void ease_toward(Room& room, const Instance& target) {
   room.set_view({std::floor(eased.x), std::floor(eased.y)});
 }
 
+Point centre_within(const Room& room, Point centre) {
+  return room.view_within_room(centre - kViewCentre) + kViewCentre;
+}
+
 }  // namespace
 
 void move_camera(Game& game, DragScroll& drag) {
@@ -31,6 +35,16 @@ void jump_camera_to(Game& game, Point centre) {
   game.room.destroy_all<CameraLock>();
   game.room.set_view(game.room.view_within_room(centre - kViewCentre));
   lock_camera(game);
+}
+
+CameraLock& lock_camera_on(Game& game, Point centre) {
+  game.room.destroy_all<CameraLock>();
+  return game.room.create<CameraLock>(centre_within(game.room, centre));
+}
+
+CameraGlide& glide_camera_to(Game& game, Point centre) {
+  game.room.destroy_all<CameraGlide>();
+  return game.room.create<CameraGlide>(centre_within(game.room, centre));
 }
 
 }  // namespace oozeholm

@@ -18,4 +18,9 @@ void move_camera(Game& game, DragScroll& drag);
 /// place of all others.
 void jump_camera_to(Game& game, Point centre);
 
+/// Draws the view there gently and holds it, within the room, by a new lock in place of all others.
+CameraLock& lock_camera_on(Game& game, Point centre);
+/// Draws the view there gently, within the room, until the next touch.
+CameraGlide& glide_camera_to(Game& game, Point centre);
+
 }  // namespace oozeholm

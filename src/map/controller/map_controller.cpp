@@ -4,11 +4,15 @@
 #include "core/ui/speech_panel.h"
 #include "frontend/curtain.h"
 #include "ground/path_block.h"
+#include "map/armies/marshal.h"
 #include "map/controller/culling.h"
 #include "map/controller/level_table.h"
 #include "map/controller/map_camera.h"
 #include "map/controller/selection.h"
 #include "map/controller/start_of_play.h"
+#include "map/endings/goal_keeper.h"
+#include "map/endings/objective_check.h"
+#include "map/endings/outcome.h"
 #include "map/hud/hud.h"
 #include "map/menus/bottom_bar.h"
 #include "platform/fields.h"
@@ -68,6 +72,8 @@ void MapController::create(Game& game) {
   apply_level_table(game, *this, level);
   build_path_grid(game, path_grid_area(level, game.room.size));
   create_hud(game);
+  game.room.create<Marshal>(position());
+  game.room.create<GoalKeeper>(position());
 }
 
 void MapController::make_sentinels(Game& game) const {
@@ -88,6 +94,8 @@ void MapController::build_path_grid(Game& game, const Box& area) {
 
 void MapController::timer(Game& game, int which) {
   switch (which) {
+    case kCheckObjectives:
+      return check_objectives(game, *this);
     case kPlantTrees:
       hooks_.restore_cut_trees(game);
       return forests.lay_to_rest(game);
@@ -119,7 +127,7 @@ void MapController::step(Game& game) {
 
 bool MapController::may_save(const Game& game) const {
   return dosave && !game.room.exists<SpeechPanel>() && !battle_pending(game) &&
-         !game.globals.returningtomap;
+         !game.globals.returningtomap && outcome(game) == Outcome::kOpen;
 }
 
 void MapController::count_toward_autosave(Game& game) {

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/game.h"
+#include "map/advice/speech_menu.h"
 #include "map/controller/map_controller.h"
 #include "platform/ini_file.h"
 #include "towns/makers.h"
@@ -30,15 +31,11 @@ bool take_new_island_flag(Storage& storage) {
   return is_new;
 }
 
-bool conquest_advice_wanted(const Storage& storage) {
-  return storage.load(kConquestAdviceFile).read("speechsave", "speech", 0) == 0;
-}
-
 /// The step with which the king opens the island, if he does.
 std::optional<int> opening_advice(Game& game) {
   const Globals& globals = game.globals;
   if (globals.currentlevel == kConquestLevel) {
-    const bool due = take_new_island_flag(game.storage) && conquest_advice_wanted(game.storage);
+    const bool due = take_new_island_flag(game.storage) && conquest_advice_wanted(game);
     return due ? std::optional(kOpeningAdvice) : std::nullopt;
   }
   if (game.storage.exists(kCampaignWorldFile)) return std::nullopt;
@@ -72,8 +69,11 @@ void start_play(Game& game, MapController& map) {
     game.globals.paused = 2;
     return;
   }
-  if (const auto advice = opening_advice(game)) map.speechturn = *advice;
-  release_play(game);
+  if (const auto advice = opening_advice(game)) {
+    open_advice(game, *advice);
+  } else {
+    release_play(game);
+  }
   map.dosave = is_saved(game.globals);
   game.globals.paused = 0;
 }

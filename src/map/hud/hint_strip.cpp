@@ -67,7 +67,8 @@ std::optional<Hint> hint_for_thing(const Game& game, Point pointer) {
 }
 
 std::optional<Hint> present_hint(const Game& game) {
-  if (game.room.exists<SpeechPanel>() || battle_pending(game) || game.globals.allselected) {
+  if (game.room.all<SpeechPanel>().at(game.room.in_view(SpeechPanel::kPlace)) ||
+      battle_pending(game) || game.globals.allselected) {
     return std::nullopt;
   }
   const Point pointer = game.room.in_view(game.pointer.position());

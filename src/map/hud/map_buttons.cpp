@@ -6,6 +6,7 @@
 #include "core/sounds.h"
 #include "core/ui/confirm_box.h"
 #include "map/controller/map_controller.h"
+#include "map/endings/outcome.h"
 #include "map/menus/menu.h"
 #include "towns/running_state.h"
 
@@ -47,7 +48,8 @@ class RoundButton : public Base {
     act(game);
   }
   void draw(const Game&, Canvas&) const override {}
-  void draw_end(const Game&, Canvas& canvas) const override {
+  void draw_end(const Game& game, Canvas& canvas) const override {
+    if (outcome(game) != Outcome::kOpen) return;
     this->draw_self(canvas);
     canvas.text(resourcefont, caption_, this->position() + kCaptionOffset);
   }
@@ -73,6 +75,7 @@ class PlayButton final : public RoundButton<PlayButtonBase> {
     image_xscale = image_yscale = 1 + kThrobDepth * std::sin(game.room.frame() * kThrobSpeed);
   }
   void draw_end(const Game& game, Canvas& canvas) const override {
+    if (outcome(game) != Outcome::kOpen) return;
     RoundButton::draw_end(game, canvas);
     canvas.text(mainmenufontverysmall, "Paused", canvas.in_view(kPausedPlace), {.colour = kGold});
   }

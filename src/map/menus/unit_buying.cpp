@@ -295,6 +295,10 @@ void open_unit_buying(Game& game, ArmyBuilding& building) {
   game.room.create_in_view<UnitOrder>(kPanelPlace, building);
 }
 
+bool can_take_recruits(const Game& game, int territory) {
+  return army_with_room(game.room, territory, {}) || may_raise_army(game.globals);
+}
+
 void note_spending_money(Game& game, const ArmyBuilding& building) {
   const auto [coins, food, resources] = lines_of(game, building.linkedtotown, {});
   game.globals.availablecoins = coins.available;

@@ -48,6 +48,9 @@ class UnitOrder final : public MapMenu {
 /// Takes the place of the building's buttons.
 void open_unit_buying(Game& game, ArmyBuilding& building);
 
+/// Whether an army of the player in the territory has room, or a new one may be raised.
+bool can_take_recruits(const Game& game, int territory);
+
 /// Sets the globals that tell what can be spent at the building.
 void note_spending_money(Game& game, const ArmyBuilding& building);
 
