@@ -1,0 +1,138 @@
+// Damaged copies of the five files must load and play on. What is looked for is a crash or a hang,
+// so this is at its best under the sanitizers. OOZEHOLM_DAMAGED_COPIES=10000 makes a long run of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "core/files.h"
+#include "frontend/curtain.h"
+#include "map/extras/balloon.h"
+#include "map/hud/map_buttons.h"
+#include "support/saved_islands.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr std::array kFiles{kProgressFile, kCampaignWorldFile, kConquestWorldFile,
+                            kConquestSettingsFile, kConquestAdviceFile};
+constexpr std::array kBadValues{"1e308", "-1e308", "4294967296", "2147483647", "-2147483648",
+                                "99999", "-1",     "0",          "0.5",        "7",
+                                "nan",   "slime",  ""};
+constexpr std::array kLinesPerHit{2, 10, 40, 200};
+
+/// This test's share of the run.
+int copies(int percent) {
+  const char* wanted = std::getenv("OOZEHOLM_DAMAGED_COPIES");
+  return (wanted ? std::atoi(wanted) : 200) * percent / 100;
+}
+
+std::string damaged(const std::string& text, Random& random) {
+  enum Damage { kCutShort, kLinesDropped, kValuesChanged, kValuesSwapped };
+  const int damage = random.up_to(kValuesSwapped);
+  if (damage == kCutShort) {
+    return text.substr(0, static_cast<std::size_t>(random.up_to(static_cast<int>(text.size()))));
+  }
+  const int lines = static_cast<int>(std::ranges::count(text, '\n'));
+  const int one_in = std::min(lines, random.pick(kLinesPerHit));
+  std::istringstream whole(text);
+  std::string result;
+  std::string earlier_value = "0";
+  for (std::string line; std::getline(whole, line);) {
+    const bool hit = random.between(1, one_in) == 1;
+    const std::size_t value = line.find('=') + 1;
+    if (hit && damage == kLinesDropped) continue;
+    if (hit && value > 0) {
+      const std::string other = damage == kValuesChanged ? random.pick(kBadValues) : earlier_value;
+      earlier_value = line.substr(value);
+      line = line.substr(0, value) + other;
+    }
+    result += line + "\n";
+  }
+  return result;
+}
+
+/// A folder of sound files, from which damaged copies are made.
+class Originals {
+ public:
+  explicit Originals(const TempDir& files) {
+    for (const std::string_view name : kFiles) texts_[name] = files.read(name);
+  }
+
+  void copy_to(const TempDir& files, std::string_view victim, Random& random) const {
+    for (const auto& [name, text] : texts_) {
+      if (!text.empty()) files.write(name, name == victim ? damaged(text, random) : text);
+    }
+  }
+
+ private:
+  std::map<std::string_view, std::string> texts_;
+};
+
+void play_on(TestGame& game) {
+  game.step(90);
+  game.draw();
+  if (!game.room.exists<MapController>()) return;
+  game.tap(kViewCentre);
+  run_map(game);
+  // Long enough for every rival town to take a turn.
+  game.step(kLongestTurnFrames);
+  game.draw();
+  save_now(game);
+}
+
+class DamagedWorldFile : public testing::TestWithParam<int> {};
+
+TEST_P(DamagedWorldFile, LoadsAndPlaysOn) {
+  const int level = GetParam();
+  const TempDir sound;
+  skip_tutorials(sound);
+  StoredMap first(sound, level);
+  first.start_playing();
+  play_busily(first, 1500);
+  launch_balloon(first, *first.room.first<LandingZone>(), {{5}});
+  save_now(first);
+
+  const Originals originals(sound);
+  Random random;
+  random.reseed(static_cast<std::uint32_t>(level));
+  for (int copy = 0; copy < copies(16); ++copy) {
+    const TempDir files;
+    originals.copy_to(files, world_file_of(level), random);
+    StoredMap game(files, level);
+    play_on(game);
+    ASSERT_EQ(game.room.all<Town>().count(), 3) << "copy " << copy;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DamagedWorldFile, testing::Values(2, 3, 4, 5, 6, kConquestLevel));
+
+/// Real islands take much longer to build, so they get a small share.
+TEST(DamagedFiles, ContinueFromTheTitleScreen) {
+  const TempDir sound;
+  skip_tutorials(sound);
+  for (const int level : {3, kConquestLevel}) {
+    TestGame game(sound);
+    begin_island(game, level);
+    play_busily(game, 900);
+    save_now(game);
+  }
+
+  const Originals originals(sound);
+  Random random;
+  for (int copy = 0; copy < copies(5); ++copy) {
+    const TempDir files;
+    const std::string_view victim = kFiles[static_cast<std::size_t>(copy) % kFiles.size()];
+    originals.copy_to(files, victim, random);
+    TestGame game(files);
+    const bool campaign = victim == kProgressFile || victim == kCampaignWorldFile;
+    tap_continue(game, campaign ? 3 : kConquestLevel);
+    game.step(kCurtainFrames);
+    play_on(game);
+  }
+}
+
+}  // namespace
+}  // namespace oozeholm
