@@ -1,5 +1,6 @@
 #include "persistence/section_table.h"
 
+#include "map/endings/outcome.h"
 #include "persistence/records/armies.h"
 #include "persistence/records/extras.h"
 #include "persistence/records/level_block.h"
@@ -12,9 +13,6 @@ namespace oozeholm {
 namespace {
 
 using Table = std::vector<Section>;
-
-constexpr int kWindMachineLevel = 3;
-constexpr int kCrystalLevel = 6;
 
 struct BuildingRow {
   std::string_view name;

@@ -62,7 +62,7 @@ TEST_F(EntryTest, EachModeIsSavedToItsOwnFileAlsoWhilePaused) {
   for (const int level : {kConquestLevel, kCampaignLevel}) {
     play(level).step(kAutosaveFrames - 2);
     EXPECT_FALSE(stored(world_file_of(level)));
-    game->step();
+    game->step(2);
     EXPECT_TRUE(stored(world_file_of(level)));
   }
   play(kTutorialLevel).step(2 * kAutosaveFrames);
@@ -79,6 +79,36 @@ TEST_F(EntryTest, AFullDiskCostsOnlyTheNewestSave) {
   game->step(kAutosaveFrames);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]+\n"));
   EXPECT_EQ(files.read(kConquestWorldFile), before);
+}
+
+TEST_F(EntryTest, NoSaveFallsBetweenABattleAndItsConsequences) {
+  play().step(kAutosaveFrames - 2);
+  game->globals.returningtomap = true;
+  game->globals.changeall[Clan::kRed] = true;
+  game->step();
+  EXPECT_FALSE(stored(kConquestWorldFile));
+  game->step();
+  EXPECT_EQ(reenter().neighbour().owner, Clan::kGreen) << "red's king fell in that battle";
+}
+
+TEST_F(EntryTest, ALostIslandKeepsItsLastSaveAndAWonOneLeavesNoFiles) {
+  for (const int level : {kConquestLevel, kCampaignLevel}) {
+    save_now(play(level));
+    const std::string before = files.read(world_file_of(level));
+    game->globals.losepoint = 1;
+    game->globals.returningtomap = true;
+    game->step(2 * kAutosaveFrames);
+    game->map().leave(*game);
+    game->step();
+    EXPECT_EQ(files.read(world_file_of(level)), before);
+
+    reenter().start_playing();
+    game->globals.winpoint = game->map().winmap;
+    game->globals.returningtomap = true;
+    game->step(2 * kAutosaveFrames);
+    EXPECT_FALSE(stored(world_file_of(level)));
+    EXPECT_FALSE(stored(kConquestSettingsFile));
+  }
 }
 
 TEST_F(EntryTest, AConquestIslandLeftBeforeItsFirstSaveStartsAfresh) {

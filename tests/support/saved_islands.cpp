@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/ui/speech_panel.h"
 #include "frontend/curtain.h"
+#include "map/armies/capture.h"
 #include "map/controller/start_of_play.h"
 #include "map/extras/balloon.h"
 #include "map/extras/crystal.h"
@@ -16,7 +17,6 @@
 #include "towns/orders.h"
 #include "towns/running_state.h"
 #include "towns/town/construction_site.h"
-#include "towns/town/ownership.h"
 
 namespace oozeholm {
 namespace {
@@ -26,13 +26,21 @@ constexpr int kPlayFrame = 90;
 constexpr Point kContinueCampaign{924, 320};
 constexpr Point kContinueConquest{284, 320};
 
-void take_over_grey_towns(Game& game) {
+void beat_garrison(Game& game, Point at) {
+  Army* garrison = game.room.all<Army>(Clan::kGrey).nearest(at);
+  if (distance(garrison->position(), at) < 60) remove_army(game, *garrison);
+}
+
+void conquer_grey_land(Game& game) {
   for (int count = 0; Town & town : game.room.all<Town>()) {
-    if (town.owner == Clan::kGrey && ++count % 4 != 0) hand_over(game, town, Clan::kGreen);
+    if (town.owner != Clan::kGrey || ++count % 3 == 0) continue;
+    beat_garrison(game, town.position());
+    capture_town(game, town, count % 4 == 0 ? Clan::kRed : Clan::kGreen);
   }
-  // A camp of the player's land comes down.
-  for (Camp& camp : game.room.all<Camp>()) {
-    if (camp.y > 0 && camp.id() % 2 == 0) game.room.destroy(camp);
+  for (int count = 0; Camp & camp : game.room.all<Camp>()) {
+    if (camp.y <= 0 || ++count % 2 == 0) continue;
+    beat_garrison(game, camp.position());
+    fell_camp(game, camp);
   }
 }
 
@@ -204,7 +212,7 @@ void run_to_restore(TestGame& game) { game.step(kRestoreFrame); }
 
 void play_busily(TestGame& game, int frames) {
   constexpr int kFramesBetweenOrders = 300;
-  take_over_grey_towns(game);
+  conquer_grey_land(game);
   run_map(game);
   for (int frame = 0; frame < frames && !battle_pending(game); frame += kFramesBetweenOrders) {
     give_orders(game);

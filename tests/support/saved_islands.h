@@ -37,7 +37,7 @@ void continue_island(TestGame& game, int level);
 /// Runs the first frames of an island, to the end of the restore.
 void run_to_restore(TestGame& game);
 
-/// Gives the player most grey towns and builds on them, and runs the map for some minutes. It ends
+/// Conquers most of the grey land and builds on it while the map runs. It ends
 /// paused, with sites going up, a sale under way and an army on the march.
 void play_busily(TestGame& game, int frames);
 void save_now(TestGame& game);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map/armies/capture.h"
 #include "towns/territory.h"
 
 namespace oozeholm {
@@ -63,6 +64,7 @@ void settle_town(Game& game, Town& town, const Record&) {
   town.slimeresourcecolletorsfree = town.slimeresourcecolletors;
   town.slimeworkerhold = 1;
   show_owner(game, town.linkedtotown, town.owner);
+  move_attack_points(game, town, town.owner);
 }
 
 void site_fields(Game&, Record& record, ConstructionSite& site) {
