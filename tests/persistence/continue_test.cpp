@@ -64,6 +64,10 @@ TEST_P(ContinueTest, NothingIsAddedOrLostAndWorkGoesOn) {
   EXPECT_FALSE(game->globals.dontdeselect);
   game->check_scene();
   ASSERT_GT(workers_asked_for(*game, Clan::kGreen), 0);
+  // A battle would stop the map.
+  for (Army& army : game->room.all<Army>()) {
+    if (army.on_island() && army.clan != Clan::kGreen) remove_army(*game, army);
+  }
   run_map(*game);
   EXPECT_TRUE(game->step_until(
       [&] {
