@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "map/armies/marches.h"
+#include "map/armies/marshal.h"
 #include "map/hud/hud.h"
 #include "persistence/section_table.h"
 #include "platform/ini_file.h"
@@ -56,6 +58,12 @@ void clear_armies(Game& game) {
   }
 }
 
+/// A save does not say how long its island has been played. With the whole truce at each Continue,
+/// a player of short sittings would never be attacked.
+void shorten_truce(Game& game) {
+  game.room.first<Marshal>()->runningframes = kTruceFrames - kTruceFramesAfterContinue;
+}
+
 }  // namespace
 
 std::string world_as_text(Game& game) {
@@ -101,6 +109,7 @@ void restore_world(Game& game, const IniFile& file) {
   clear_buildings(game);
   clear_camps(game);
   clear_armies(game);
+  shorten_truce(game);
   game.room.first<StatusPanel>()->territorycount =
       file.read_int(kTerritoriesKey.section, kTerritoriesKey.key, 1, 0, kMostTerritories);
   for (const Section& section : section_table(game.globals.currentlevel)) {

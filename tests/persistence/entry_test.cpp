@@ -4,6 +4,8 @@
 
 #include "core/files.h"
 #include "ground/layers.h"
+#include "map/armies/marches.h"
+#include "map/armies/marshal.h"
 #include "map/extras/portal.h"
 #include "map/hud/map_buttons.h"
 #include "support/saved_islands.h"
@@ -211,6 +213,12 @@ TEST_F(EntryTest, OnlyTheRestoredArmiesClaimMarkerPoints) {
   const auto claimed = game->room.all<MarkerPoint>().where([](auto& p) { return p.spacefree; });
   ASSERT_EQ(claimed.count(), 1);
   EXPECT_EQ(claimed.first()->position(), StoredMap::kRedCamp + kDoorstep);
+}
+
+TEST_F(EntryTest, AContinueDoesNotRenewTheWholeTruce) {
+  play();
+  const int left = kTruceFrames - save_and_reenter().room.first<Marshal>()->runningframes;
+  EXPECT_EQ(left, kTruceFramesAfterContinue);
 }
 
 TEST_F(EntryTest, SitesGetBackTheirDepthAndSprite) {

@@ -11,6 +11,7 @@ class Game;
 // In frames of running time.
 inline constexpr int kFramesBetweenCouncils = 90;
 inline constexpr int kTruceFrames = 5 * 60 * kFramesPerSecond;
+inline constexpr int kTruceFramesAfterContinue = 60 * kFramesPerSecond;
 
 /// Gives orders to every rival army that has none. During the truce they leave the player alone.
 void hold_council(Game& game, bool truce);
