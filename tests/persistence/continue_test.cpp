@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "islands/campaign.h"
 #include "map/hud/map_buttons.h"
 #include "support/saved_islands.h"
 #include "support/small_island.h"
@@ -21,7 +22,8 @@ struct IslandChoice {
 
 std::string name_of_choice(const testing::TestParamInfo<IslandChoice>& test) {
   const auto [level, size] = test.param;
-  return level == kConquestLevel ? "Conquest" + std::to_string(size) : "Level" + std::to_string(level);
+  return level == kConquestLevel ? "Conquest" + std::to_string(size)
+                                 : "Level" + std::to_string(level);
 }
 
 std::vector<std::string> only_in(const State& one, const State& other) {
@@ -42,6 +44,7 @@ class ContinueTest : public testing::TestWithParam<IslandChoice> {};
 
 TEST_P(ContinueTest, NothingIsAddedOrLostAndWorkGoesOn) {
   const auto [level, conquest_size] = GetParam();
+  if (level != kConquestLevel && island_text(level).empty()) GTEST_SKIP() << "no island file";
   const TempDir files;
   skip_tutorials(files);
   std::optional<TestGame> game(std::in_place, files, 7);
@@ -55,7 +58,8 @@ TEST_P(ContinueTest, NothingIsAddedOrLostAndWorkGoesOn) {
     game.emplace(files, clock);
     continue_island(*game, level);
     const State after = lasting_state(*game);
-    ASSERT_THAT(only_in(before, after), IsEmpty()) << testing::PrintToString(only_in(after, before));
+    ASSERT_THAT(only_in(before, after), IsEmpty())
+        << testing::PrintToString(only_in(after, before));
     ASSERT_THAT(only_in(after, before), IsEmpty());
   }
 

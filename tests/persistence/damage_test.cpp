@@ -1,5 +1,6 @@
 // Damaged copies of the five files must load and play on. What is looked for is a crash or a hang,
-// so this is at its best under the sanitizers. OOZEHOLM_DAMAGED_COPIES=10000 makes a long run of it.
+// so this is at its best under the sanitizers. OOZEHOLM_DAMAGED_COPIES=10000 makes a long run of
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +19,9 @@ namespace {
 
 constexpr std::array kFiles{kProgressFile, kCampaignWorldFile, kConquestWorldFile,
                             kConquestSettingsFile, kConquestAdviceFile};
-constexpr std::array kBadValues{"1e308", "-1e308", "4294967296", "2147483647", "-2147483648",
-                                "99999", "-1",     "0",          "0.5",        "7",
-                                "nan",   "slime",  ""};
+constexpr std::array kBadValues{
+    "1e308", "-1e308", "4294967296", "2147483647", "-2147483648", "99999", "-1",
+    "0",     "0.5",    "7",          "nan",        "slime",       ""};
 constexpr std::array kLinesPerHit{2, 10, 40, 200};
 
 /// This test's share of the run.
@@ -107,13 +108,14 @@ TEST_P(DamagedWorldFile, LoadsAndPlaysOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, DamagedWorldFile, testing::Values(2, 3, 4, 5, 6, kConquestLevel));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DamagedWorldFile,
+                         testing::Values(2, 3, 4, 5, 6, kConquestLevel));
 
 /// Real islands take much longer to build, so they get a small share.
 TEST(DamagedFiles, ContinueFromTheTitleScreen) {
   const TempDir sound;
   skip_tutorials(sound);
-  for (const int level : {3, kConquestLevel}) {
+  for (const int level : {4, kConquestLevel}) {
     TestGame game(sound);
     begin_island(game, level);
     play_busily(game, 900);
@@ -128,7 +130,7 @@ TEST(DamagedFiles, ContinueFromTheTitleScreen) {
     originals.copy_to(files, victim, random);
     TestGame game(files);
     const bool campaign = victim == kProgressFile || victim == kCampaignWorldFile;
-    tap_continue(game, campaign ? 3 : kConquestLevel);
+    tap_continue(game, campaign ? 4 : kConquestLevel);
     game.step(kCurtainFrames);
     play_on(game);
   }

@@ -162,7 +162,9 @@ TEST_F(EntryTest, NoPlotIconRemainsUnderABuilding) {
 }
 
 TEST_F(EntryTest, AStartingBuildingIsNeitherDoubledNorBroughtBackAfterItsSale) {
-  const auto furnish = [&] { make_starting_building(*game, game->plot(2), BuildingKind::kBarracks); };
+  const auto furnish = [&] {
+    make_starting_building(*game, game->plot(2), BuildingKind::kBarracks);
+  };
   game.emplace(files, kCampaignLevel);
   furnish();
   game->start_playing();
@@ -248,7 +250,8 @@ TEST_F(EntryTest, BordersAndAttackPointsFollowTheRestoredOwners) {
   EXPECT_TRUE(game->room.tiles.visible(colour_depth(Clan::kRed, 3)));
   EXPECT_FALSE(game->room.tiles.visible(colour_depth(Clan::kGrey, 3)));
   std::vector<Point> targets;
-  for (const AttackPoint& point : game->room.all<AttackPoint>()) targets.push_back(point.position());
+  for (const AttackPoint& point : game->room.all<AttackPoint>())
+    targets.push_back(point.position());
   EXPECT_THAT(targets,
               testing::UnorderedElementsAre(game->home().doorstep(), game->neighbour().doorstep(),
                                             StoredMap::kGreyCamp + kDoorstep));

@@ -107,7 +107,9 @@ class FormatTest : public testing::Test {
 
   void expect_object(const std::string& type, Point at, const std::string& expected) {
     SCOPED_TRACE(type);
-    const auto is_it = [&](auto& each) { return each.type_name() == type && each.position() == at; };
+    const auto is_it = [&](auto& each) {
+      return each.type_name() == type && each.position() == at;
+    };
     ASSERT_EQ(game->room.all<Instance>().where(is_it).count(), 1);
     Instance& instance = *game->room.all<Instance>().where(is_it).first();
     Fields fields;
@@ -177,8 +179,9 @@ TEST_F(FormatTest, ReadsBuildingsAndMinesWithTheirSlimesAsRequests) {
                 "workerrequest=3 collectorrequest=5 slimecollectoronroute=0 slimeworkersonroute=0 "
                 "slimeworkers=0 workeratposition1=0 slimefood=20 totalslimefoodcounter=21 "
                 "totalstartingslimefood=22 totalstartingslimefoodreplenish=23");
-  expect_object("obj_map_redwoodcamp", {1060, 1214},
-                "linkedtotown=2 plot=1 workerrequest=2 slimeresources=30 predictedslimeresources=30");
+  expect_object(
+      "obj_map_redwoodcamp", {1060, 1214},
+      "linkedtotown=2 plot=1 workerrequest=2 slimeresources=30 predictedslimeresources=30");
   expect_object("obj_map_greymarket", {1920, 1014},
                 "workerrequest=1 slimefood=40 slimeresources=41 coincounter=42 "
                 "slimefoodcoincounter=43 slimeresourcescoincounter=44 tradingresources=1 "
@@ -287,7 +290,8 @@ TEST_F(FormatTest, WritesSectionsInOrderAndRecordsFromLastToFirst) {
               ElementsAre(6, 1100.5, 800, 3, 4, 5, 6, 7, 8, 2, 1, 2140, 1002));
 
   load(4, "");
-  EXPECT_THAT(saved_text(), StartsWith("[save]\ncurrentlevel=4\n[currentterritoriescount]\ncount=1\n"));
+  EXPECT_THAT(saved_text(),
+              StartsWith("[save]\ncurrentlevel=4\n[currentterritoriescount]\ncount=1\n"));
 }
 
 TEST_F(FormatTest, WritesTheFieldsThatAreNeverRead) {
@@ -331,8 +335,9 @@ TEST_F(FormatTest, RecordsBeyondTheEleventhKeepTheirOwnKeys) {
     const std::string text = saved_text();
     EXPECT_THAT(text, HasSubstr("\n1020=" + std::to_string(farms - 11) + "\n"));
     EXPECT_EQ(text.find("\n12_20=0\n") != std::string::npos, farms == 13);
-    EXPECT_THAT(text.substr(text.find("[buildplot]"), text.find("[greenfarm]") - text.find("[buildplot]")),
-                Not(HasSubstr("_")))
+    EXPECT_THAT(
+        text.substr(text.find("[buildplot]"), text.find("[greenfarm]") - text.find("[buildplot]")),
+        Not(HasSubstr("_")))
         << "narrow records need no separator";
 
     enter();

@@ -86,12 +86,11 @@ bool starts_with_any(std::string_view name, std::initializer_list<std::string_vi
 
 /// Slimes on their way and the goods they carry, the rivals' plans, and the player's selection.
 bool is_fleeting(std::string_view field) {
-  return starts_with_any(field, {"predictedtownslime", "predictedslime",  "slimeworkers",
-                                 "workerrequest",      "workeratposition", "slimeatm",
-                                 "collectorrequest",   "slimecollectoron", "slimeresourcecolletorsfree",
-                                 "slimeworkerhold",    "totalslimeworkersfree", "ailast",
-                                 "aistagnant",         "movecounter",      "madeattackchoice",
-                                 "count",              "clickable"});
+  return starts_with_any(
+      field, {"predictedtownslime", "predictedslime", "slimeworkers", "workerrequest",
+              "workeratposition", "slimeatm", "collectorrequest", "slimecollectoron",
+              "slimeresourcecolletorsfree", "slimeworkerhold", "totalslimeworkersfree", "ailast",
+              "aistagnant", "movecounter", "madeattackchoice", "count", "clickable"});
 }
 
 bool is_saved_type(const Instance& each) {
@@ -106,7 +105,8 @@ std::string place_of(Point at) { return std::to_string(at.x) + "," + std::to_str
 
 void note_instance(std::multiset<std::string>& state, Instance& each) {
   const bool companion = dynamic_cast<const ShrineDepth*>(&each);
-  const std::string who = (companion ? "companion" : each.type_name()) + " " + place_of(each.position());
+  const std::string who =
+      (companion ? "companion" : each.type_name()) + " " + place_of(each.position());
   const auto* army = dynamic_cast<const Army*>(&each);
   const auto note = [&](const std::string& name, double value) {
     state.insert(who + " " + name + "=" + std::to_string(value));
@@ -133,8 +133,11 @@ void note_instance(std::multiset<std::string>& state, Instance& each) {
 void note_values(std::multiset<std::string>& state, const Fields& fields,
                  std::initializer_list<std::string_view> parts) {
   for (const Fields::Field& field : fields.all()) {
-    const auto named = [&](std::string_view part) { return field.name.find(part) != std::string::npos; };
-    if (std::ranges::any_of(parts, named)) state.insert(field.name + "=" + std::to_string(field.value));
+    const auto named = [&](std::string_view part) {
+      return field.name.find(part) != std::string::npos;
+    };
+    if (std::ranges::any_of(parts, named))
+      state.insert(field.name + "=" + std::to_string(field.value));
   }
 }
 

@@ -7,7 +7,8 @@
 namespace oozeholm {
 namespace {
 
-/// No island holds more: every tree is cut, and every plot has a market, whose record is the longest.
+/// No island holds more: every tree is cut, and every plot has a market, whose record is the
+/// longest.
 struct FullestIsland {
   explicit FullestIsland(int level) {
     game.globals.islandsize = game.globals.totalfactions = 4;
@@ -40,7 +41,8 @@ void flushing_the_fullest_save(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(building_the_fullest_save, level_4, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(building_the_fullest_save, large_conquest, kConquestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(building_the_fullest_save, large_conquest, kConquestLevel)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(flushing_the_fullest_save)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
