@@ -18,7 +18,7 @@ constexpr double kArrowDown = 270;
 void add_territory_cells(IslandRecords& island) {
   const Draft& cells = island.ground.cells;
   for (const Cell cell : cells.cells()) {
-    if (is_water(cells[cell].terrain) || cells[cell].terrain == Terrain::kIslet) continue;
+    if (!is_mainland(cells[cell].terrain)) continue;
     for (const Cell side : kSpreadingWays) {
       if (is_coast(cells[cell + side])) island.territory_cells.push_back({(cell + side).centre()});
     }

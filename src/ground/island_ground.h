@@ -21,6 +21,9 @@ enum class Terrain {
 constexpr bool is_water(Terrain terrain) {
   return terrain == Terrain::kSea || terrain == Terrain::kCoast;
 }
+constexpr bool is_mainland(Terrain terrain) {
+  return !is_water(terrain) && terrain != Terrain::kIslet;
+}
 constexpr bool is_centre(Terrain terrain) {
   return terrain == Terrain::kTownCentre || terrain == Terrain::kPlotCentre;
 }

@@ -20,9 +20,8 @@ constexpr Colour kShareGlow = rgb(0xffd75e);
 /// The territory of each cell, spread out to sea.
 CellGrid<int> claims_of(const IslandGround& ground) {
   const auto& cells = ground.cells;
-  const auto nearest = nearest_cells(cells.columns(), cells.rows(), [&](Cell cell) {
-    return cells[cell].territory != 0 || cells[cell].terrain == Terrain::kIslet;
-  });
+  const auto nearest = nearest_cells(cells.columns(), cells.rows(),
+                                     [&](Cell cell) { return cells[cell].territory != 0; });
   CellGrid<int> claims(cells.columns(), cells.rows());
   for (const Cell cell : cells.cells()) {
     const std::optional<Cell> land = nearest[cell];
@@ -84,7 +83,7 @@ class Border {
 
  private:
   MuralPatch::Samples turf_depths(const MuralPatch& patch) const {
-    return patch.sample([&](Point at) { return landscape_->turf_depth(at); });
+    return patch.sample([&](Point at) { return landscape_->mainland_turf_depth(at); });
   }
 
   /// Neighbours meet halfway and share the same sway, so that their lines stay side by side.

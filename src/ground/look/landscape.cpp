@@ -10,6 +10,10 @@ constexpr int kFloorReach = 4;  // cells
 // Pixels beyond the land cells.
 constexpr double kTurfReach = 6;
 constexpr double kBeachWidth = 28;
+// Pixels from the middle of a strait. Full beaches would join a near islet to the mainland.
+constexpr double kStraitWater = 8;
+constexpr double kStraitSand = 14;
+constexpr double kStraitRounding = 14;
 
 /// Pixels beyond a forest or a ridge by which its floor has faded.
 constexpr double kFloorFade = 44;
@@ -33,12 +37,21 @@ double blend_of(double one, double other, double rounding) {
   return std::min(one, other) - overlap * overlap / (4 * rounding);
 }
 
+double beach_width(Point at) { return kBeachWidth + 11 * noise(at, 150) + 5 * noise(at, 61); }
+
+double turf_within(double land_depth, double from_strait, Point at) {
+  return blend_of(land_depth + kTurfReach + 9 * noise(at, 117) + 4.5 * noise(at, 43),
+                  from_strait - kStraitSand, kStraitRounding);
+}
+
 }  // namespace
 
 Landscape::Landscape(const IslandGround& ground, std::vector<Stretch> roads)
     : look_(look_of(ground.climate)),
-      land_(ground.cells.cells(), kSeaReach,
-            [&](Cell cell) { return !is_water(ground.terrain(cell)); }),
+      mainland_(ground.cells.cells(), kSeaReach,
+                [&](Cell cell) { return is_mainland(ground.terrain(cell)); }),
+      islets_(ground.cells.cells(), kSeaReach,
+              [&](Cell cell) { return ground.terrain(cell) == Terrain::kIslet; }),
       forests_(region_of(ground, Terrain::kForest)),
       ridges_(region_of(ground, Terrain::kRidge)),
       roads_(std::move(roads)) {
@@ -49,12 +62,24 @@ Landscape::Landscape(const IslandGround& ground, std::vector<Stretch> roads)
   }
 }
 
+Landscape::Depths Landscape::depths_at(Point point) const {
+  return {mainland_.depth_at(point), islets_.depth_at(point)};
+}
+
 double Landscape::shore_depth(Point point) const {
-  return land_.depth_at(point) + kBeachWidth + 11 * noise(point, 150) + 5 * noise(point, 61);
+  const Depths depths = depths_at(point);
+  return blend_of(depths.land() + beach_width(point), std::abs(depths.from_strait()) - kStraitWater,
+                  kStraitRounding);
 }
 
 double Landscape::turf_depth(Point point) const {
-  return land_.depth_at(point) + kTurfReach + 9 * noise(point, 117) + 4.5 * noise(point, 43);
+  const Depths depths = depths_at(point);
+  return turf_within(depths.land(), std::abs(depths.from_strait()), point);
+}
+
+double Landscape::mainland_turf_depth(Point point) const {
+  const Depths depths = depths_at(point);
+  return turf_within(depths.mainland, depths.from_strait(), point);
 }
 
 void Landscape::paint(MuralPatch& patch) const {

@@ -16,6 +16,8 @@ class Landscape {
   // Pixels inland from the waterline, and from the edge of the turf.
   double shore_depth(Point point) const;
   double turf_depth(Point point) const;
+  /// As `turf_depth`, but an islet counts as sea.
+  double mainland_turf_depth(Point point) const;
 
   void paint(MuralPatch& patch) const;
   /// A line of foam, some pixels off the shore.
@@ -23,6 +25,18 @@ class Landscape {
 
  private:
   using Samples = MuralPatch::Samples;
+
+  /// Pixels into the mainland's cells and into those of the islets.
+  struct Depths {
+    double mainland;
+    double islets;
+
+    double land() const { return std::max(mainland, islets); }
+    /// Pixels from the line halfway between the two; below 0 on the islets' side.
+    double from_strait() const { return (mainland - islets) / 2; }
+  };
+
+  Depths depths_at(Point point) const;
 
   void paint_sea_and_beach(MuralPatch& patch, const Samples& shore) const;
   void paint_turf(MuralPatch& patch, const Samples& turf) const;
@@ -36,7 +50,7 @@ class Landscape {
   };
 
   const ClimateLook& look_;
-  Region land_, forests_, ridges_;
+  Region mainland_, islets_, forests_, ridges_;
   std::vector<Stretch> roads_;
   std::vector<Yard> yards_;
 };
