@@ -5,6 +5,7 @@
 #include "map/armies/hand_over.h"
 #include "map/armies/marches.h"
 #include "map/armies/pre_battle_menu.h"
+#include "map/extras/wind_machine.h"
 #include "platform/fields.h"
 
 namespace oozeholm {
@@ -14,7 +15,14 @@ bool faces_king(const Game& game, const Meeting& meeting) {
   return meeting.place ? meeting.place->shelters_king(game) : meeting.defender->has_king();
 }
 
-void decide(Game& game, Meeting meeting) {
+/// An army that is called home takes the shortest way, which may lead through the player's town.
+bool breaks_truce(const Game& game, const Meeting& meeting) {
+  return meeting.place && meeting.defending.clan == Clan::kGreen && meeting.attacker->walking() &&
+         !game.room.exists<WindMachine>();
+}
+
+void decide(Game& game, Meeting meeting, bool truce) {
+  if (truce && breaks_truce(game, meeting)) return withdraw(game, meeting);
   if (!meeting.opposed()) return settle(game, meeting);
   if (meeting.involves(Clan::kGreen)) return open_pre_battle_menu(game, meeting);
   // Kings fall only to the player.
@@ -25,13 +33,13 @@ void decide(Game& game, Meeting meeting) {
   settle(game, meeting);
 }
 
-void decide_meetings(Game& game) {
+void decide_meetings(Game& game, bool truce) {
   std::vector<Stronghold> places = strongholds(game);
   for (Army& army : game.room.all<Army>()) {
     if (army.clan == Clan::kGrey || !in_play(army)) continue;
     const std::optional<Meeting> meeting = meeting_of(game, army, places);
     if (!meeting) continue;
-    decide(game, *meeting);
+    decide(game, *meeting, truce);
     if (battle_pending(game)) return;
     places = strongholds(game);
   }
@@ -44,11 +52,10 @@ void Marshal::step(Game& game) {
   if (game.globals.paused != 0 || battle_pending(game)) return;
   taps_.step(game);
   if (map_paused(game)) return;
-  if (++runningframes % kFramesBetweenCouncils == 0) {
-    hold_council(game, runningframes < kTruceFrames);
-  }
+  const bool truce = ++runningframes < kTruceFrames;
+  if (runningframes % kFramesBetweenCouncils == 0) hold_council(game, truce);
   share_out_spots(game);
-  decide_meetings(game);
+  decide_meetings(game, truce);
 }
 
 void Marshal::describe(Fields& fields) { fields.add("runningframes", runningframes); }

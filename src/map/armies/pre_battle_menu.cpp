@@ -156,10 +156,13 @@ void PreBattleMenu::destroy(Game& game) {
   if (lock_) game.room.destroy(*lock_);
 }
 
-void PreBattleMenu::draw_end(const Game&, Canvas& canvas) const {
+void PreBattleMenu::draw_end(const Game& game, Canvas& canvas) const {
   const Force& ours = meeting.force_of(Clan::kGreen);
   const Force& theirs = meeting.force_against(Clan::kGreen);
-  const double our_share = strength(ours) / (strength(ours) + strength(theirs));
+  // The tutorial's fortress is flimsy, and the army that storms it is protected.
+  const bool tutorial = game.globals.currentlevel == kTutorialLevel;
+  const double against = tutorial ? strength(theirs.units) : strength(theirs);
+  const double our_share = strength(ours) / (strength(ours) + against);
 
   draw_self(canvas);
   canvas.text(mainmenufontverysmall, title_of(meeting), position() + kTitle);

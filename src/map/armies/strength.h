@@ -20,9 +20,9 @@ struct Force {
 };
 
 // In plain slimes that would do as well on the battlefield.
-inline constexpr PerUnitKind<double> kUnitStrengths{{1, 1.5, 2, 1.7, 1.4, 0.9, 8, 30}};
-inline constexpr double kTowerStrength = 8;
-inline constexpr double kGatewallStrength = 10;
+inline constexpr PerUnitKind<double> kUnitStrengths{{1, 1.7, 2.8, 1.6, 1.8, 0.9, 11, 16}};
+inline constexpr double kTowerStrength = 16;
+inline constexpr double kGatewallStrength = 28;
 
 double strength(const UnitCounts& units, Fortification defences = {});
 inline double strength(const Force& force) { return strength(force.units, force.defences); }

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "battle/begin.h"
+#include "frontend/curtain.h"
+#include "map/advice/speech_menu.h"
+#include "map/advice/tutor.h"
+#include "map/controller/start_of_play.h"
+#include "map/endings/banner.h"
+#include "map/menus/wide_button.h"
+#include "support/staged_map.h"
+#include "towns/orders.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr int kFramesBeforePlay = 91;
+
+void hear_out(TestGame& game) {
+  while (const SpeechPanel* speech = game.room.first<SpeechPanel>()) game.tap(*speech);
+}
+
+TEST(Advice, PlayIsReleasedOnlyWhenTheOpeningEndsWithTheViewAtHome) {
+  for (const int level : {1, 2, 3, 4, 5, 6, kConquestLevel}) {
+    SCOPED_TRACE(level);
+    TempDir files;
+    StagedMap game(files, level);
+    const Point home_view = game.room.view();
+    game.step(kFramesBeforePlay);
+    while (const SpeechMenu* speech = game.room.first<SpeechMenu>()) {
+      EXPECT_TRUE(game.globals.dontdeselect && game.room.exists<CameraLock>());
+      EXPECT_FALSE(game.neighbour().armed(Town::kTurn));
+      game.step(5);
+      game.tap(*speech);
+    }
+    EXPECT_GT(game.map().speechturn, 2);
+    EXPECT_FALSE(game.globals.dontdeselect || game.room.exists<CameraLock>());
+    EXPECT_TRUE(game.neighbour().armed(Town::kTurn));
+    EXPECT_FALSE(game.home().selected) << "the last tap went to the panel";
+    EXPECT_EQ(game.room.view(), home_view);
+    EXPECT_EQ(TestGame(files).globals.progress.level2tutorial, level != kHeadStartLevel);
+  }
+}
+
+TEST(Advice, ConquestAdviceCanBeSilencedForGood) {
+  TempDir files;
+  StagedMap game(files);
+  game.step(kFramesBeforePlay);
+  game.check_scene();
+  EXPECT_TRUE(conquest_advice_wanted(game));
+  game.tap_named("obj_speechdontshowagain");
+  EXPECT_FALSE(game.room.exists<SpeechMenu>() || game.room.exists<WideButton>());
+  EXPECT_FALSE(game.globals.dontdeselect || conquest_advice_wanted(game));
+}
+
+/// The real tutorial island and real battles, played by tapping wherever the arrow points.
+class Tutorial : public testing::Test {
+ protected:
+  Tutorial() {
+    game.enter_afresh(RoomId::rm_islandtutorial);
+    game.step(kFramesBeforePlay);
+    hear_out(game);
+  }
+
+  void fight() {
+    game.step(kFramesBeforePlay + 1);
+    hear_out(game);
+    game.tap(*game.room.first<BeginButton>());
+    ASSERT_TRUE(game.step_until([&] { return level_of(game.room_id()).has_value(); }, 9000));
+  }
+
+  void follow_arrow() {
+    game.step(50);
+    if (!level_of(game.room_id())) return fight();
+    const Tutor* tutor = game.room.first<Tutor>();
+    if (!tutor || !tutor->prompt().mark || curtain_closing(game)) return;
+    const Mark mark = *tutor->prompt().mark;
+    in_sight(game, mark) ? game.tap(mark.at - game.room.view()) : game.tap(*tutor);
+  }
+
+  bool follow_to_the_end() {
+    for (int turn = 0; turn < 400 && !game.room.exists<EndBanner>(); ++turn) follow_arrow();
+    return game.globals.progress.star(kTutorialLevel, 1);
+  }
+
+  TempDir files;
+  TestGame game{files};
+};
+
+TEST_F(Tutorial, FollowingTheArrowWinsTheStarAndOpensLevelTwo) {
+  ASSERT_TRUE(follow_to_the_end());
+  game.check_scene();
+  EXPECT_FALSE(game.room.exists<Tutor>());
+  game.tap(*game.room.first<WideButton>());
+  game.step(kCurtainFrames);
+  EXPECT_EQ(game.room_id(), RoomId::rm_mainmenulevels);
+  EXPECT_EQ(TestGame(files).globals.progress.uptolevel, 2);
+}
+
+TEST_F(Tutorial, CopesWithAPlayerWhoDoesOtherThingsFirst) {
+  // The stores go on a house and a wood camp, and the king's army is left selected.
+  Town& home = *town_of(game, 1);
+  ASSERT_TRUE(improve(game, home, TownWork::kHouse));
+  const auto at_home = [](const PlotIcon& plot) { return plot.linkedtotown == 1; };
+  ASSERT_TRUE(
+      build(game, *game.room.all<PlotIcon>().where(at_home).first(), BuildingKind::kWoodCamp));
+  game.tap(*game.room.all<Army>().where([](const Army& army) { return army.has_king(); }).first());
+
+  EXPECT_TRUE(follow_to_the_end());
+  EXPECT_EQ(home.predictedtownlevel, 2) << "the house was not asked for again";
+}
+
+}  // namespace
+}  // namespace oozeholm
