@@ -34,8 +34,6 @@ void build_room(Game& game) {
   const RoomId room = game.room_id();
   if (room == RoomId::rm_mainmenu || room == RoomId::rm_mainmenulevels) {
     game.discard_waiting_rooms();
-    game.audio.load(SoundGroup::kEffects);
-    game.audio.load(SoundGroup::kMusic);
   } else if (const std::optional<Clan> home = home_clan_of(room)) {
     build_battle_room(game, *home);
   } else if (room == RoomId::rm_randomisland) {

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/dressing/bug.h"
 #include "battle/dressing/grass.h"
 #include "battle/layout.h"
 #include "battlefield/corpse.h"
-#include "battlefield/spoils.h"
+#include "battlefield/structures.h"
 #include "core/art/slimes.h"
 #include "core/game.h"
 #include "fortifications/fortifications.h"
 #include "platform/fields.h"
-#include "units/ranged/projectile.h"
 #include "units/unit.h"
 
 namespace oozeholm {
@@ -45,9 +43,13 @@ void show_within(const Box& range, const auto& instances) {
   for (Instance& each : instances) each.visible = range.contains(each.position());
 }
 
-template <class... Classes>
-void show_classes_within(const Box& range, Room& room) {
-  (show_within(range, room.all<Classes>()), ...);
+/// The picture of a wall or a ruin can reach into the view from further out.
+void show_field_objects(const Box& range, Room& room) {
+  const Box view = room.view_box();
+  for (FieldObject& each : room.all<FieldObject>()) {
+    each.visible =
+        range.contains(each.position()) || each.sprite->box().moved(each.position()).overlaps(view);
+  }
 }
 
 }  // namespace
@@ -92,7 +94,11 @@ void BattleCamera::describe(Fields& fields) {
 void cull(Game& game) {
   Room& room = game.room;
   const Point view = room.view();
-  show_classes_within<Unit, Corpse, Projectile, DroppedCoin, Bug>(kGeneralRange.moved(view), room);
+  const Box general = kGeneralRange.moved(view);
+  show_field_objects(general, room);
+  show_within(general, room.all<Unit>());
+  show_within(general, room.all<Tower>());
+  show_within(general, room.all<Gate>());
   show_within(kKingRange.moved(view), room.all<Unit>().where(has_king_range));
   show_within(kKingRange.moved(view), king_corpses(room));
   show_within(kGrassRange.moved(view), room.all<Grass>());

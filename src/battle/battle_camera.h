@@ -23,8 +23,7 @@ class BattleCamera {
   bool townbattlewithking_ = false;
 };
 
-/// Hides the small things that are far from the view. Structures and scenery are too large to be
-/// judged by their position, and are left to the canvas.
+/// Hides what is far from the view. Scenery is left to the canvas.
 void cull(Game& game);
 
 }  // namespace oozeholm

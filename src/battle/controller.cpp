@@ -85,8 +85,8 @@ void BattleController::timer(Game& game, int which) {
 }
 
 void BattleController::step(Game& game) {
-  camera_.step(game);
   cull(game);
+  camera_.step(game);
   if (preparing(game)) return;
   if (game.globals.currentlevel == kTutorialLevel) protect_tutorial_army(game);
   detect_end(game);

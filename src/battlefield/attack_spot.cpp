@@ -1,6 +1,7 @@
 #include "battlefield/attack_spot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 
@@ -20,6 +21,9 @@ constexpr EnumArray<SpotKind, std::string_view, 5> kTypeNames{{
     "obj_{}kingslimeattackspot2",
 }};
 
+/// Damage comes in half points, from one up. Any other loss waits for the next hit.
+bool passes_on(double lost) { return lost >= 1 && std::fmod(lost, 0.5) == 0; }
+
 }  // namespace
 
 AttackSpot::AttackSpot(SpotKind kind, Clan clan, Destructible& owner)
@@ -37,8 +41,8 @@ void AttackSpot::step(Game& game) {
   if (kind_ == SpotKind::kKingLeft || kind_ == SpotKind::kKingRight) {
     move_to(beside_king(kind_, owner->position()));
   }
-  if (hp < kFullHp) {
-    owner->hp -= std::min(kFullHp - hp, kFullHp);
+  if (const double lost = std::min(kFullHp - hp, kFullHp); passes_on(lost)) {
+    owner->hp -= lost;
     hp = kFullHp;
   }
 }

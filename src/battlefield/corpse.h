@@ -1,12 +1,12 @@
 // A melting slime or a spent stone: it falls once, and lies there for the rest of the battle.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "core/clan.h"
-#include "platform/instance.h"
 
 namespace oozeholm {
 
-class Corpse : public Instance {
+class Corpse : public FieldObject {
  public:
   /// The type has a "{}" for the clan's word.
   Corpse(std::string type, Clan clan, const Sprite& melting);

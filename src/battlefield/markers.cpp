@@ -14,7 +14,9 @@ void turn_by(const Game& game, Instance& unit) {
   for (const Block& block : game.room.all<Block>()) {
     if (block.heading() > heading && block.box().overlaps(box)) heading = block.heading();
   }
-  if (heading) unit.set_direction(90 * static_cast<int>(*heading));
+  if (!heading) return;
+  unit.set_direction(90 * static_cast<int>(*heading));
+  unit.speed = 0;
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // What the player gains from the fallen: coins on the ground, and the count of kills.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "core/clan.h"
-#include "platform/instance.h"
 
 namespace oozeholm {
 
 /// Lies where an enemy fell until it is taken.
-class DroppedCoin final : public Instance {
+class DroppedCoin final : public FieldObject {
  public:
   void create(Game& game) override;
   std::string type_name() const override { return "obj_slimecoin"; }

@@ -2,14 +2,22 @@
 #pragma once
 
 #include "battlefield/combatant.h"
+#include "battlefield/field_object.h"
 
 namespace oozeholm {
 
 /// The depth of a projectile while it passes over a structure.
 inline constexpr double kOverStructuresDepth = -3005;
 
-/// The lower wall piece and a gate's ruin. Every projectile passes over them.
-class Masonry : public Instance {};
+/// A wall piece or a gate's ruin. `room.all<Masonry>(layer)` walks those of one layer.
+class Masonry : public FieldObject {
+ public:
+  /// Projectiles are lifted over what stands in the foreground.
+  enum Layer { kBackground, kForeground };
+
+ protected:
+  explicit Masonry(Layer layer) { join_group(layer); }
+};
 
 /// Its own clan's arrows pass over it. It is fought through its attack spots alone.
 class Tower : public Destructible {

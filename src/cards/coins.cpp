@@ -50,6 +50,7 @@ void CoinMagnet::timer(Game& game, int which) {
 }
 
 void CoinMagnet::step(Game& game) {
+  SlotIcon::step(game);
   const bool pulling = game.room.exists<DroppedCoin>();
   sprite = pulling ? &spr_coinmagnet : &spr_coinmagnetstill;
   image_speed = pulling ? 0.5 : 0;

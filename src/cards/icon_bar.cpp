@@ -32,10 +32,13 @@ constexpr PerCardKind<IconLook> kIconLooks{{{
     {"obj_{}shieldicon", &spr_shieldicon},
 }}};
 
+void lay_out(Game& game);
+
 class VsText final : public Instance {
  public:
   VsText() { depth = kBarDepth; }
 
+  void step(Game& game) override { lay_out(game); }
   void draw(const Game&, Canvas& canvas) const override {
     canvas.text(unitcountfont, "VS", position());
   }
@@ -70,6 +73,8 @@ SlotIcon::SlotIcon(Clan clan, CardKind kind) : PlayedCard(clan, kind) {
   image_speed = 0;
   depth = kBarDepth;
 }
+
+void SlotIcon::step(Game& game) { lay_out(game); }
 
 std::string SlotIcon::type_name() const {
   return with_clan_word(kIconLooks[kind()].type_name, clan());

@@ -9,6 +9,7 @@ class SlotIcon : public PlayedCard {
  public:
   SlotIcon(Clan clan, CardKind kind);
 
+  void step(Game& game) override;
   std::string type_name() const override;
   void describe(Fields& fields) override;
 

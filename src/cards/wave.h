@@ -1,8 +1,8 @@
 // The small icons that rise over the units whom a card has helped. They are only for show.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "cards/card_table.h"
-#include "platform/instance.h"
 
 namespace oozeholm {
 
@@ -10,7 +10,7 @@ namespace oozeholm {
 using WaveQueue = EnumArray<WaveKind, int, 5>;
 
 /// Every marker of a wave carries its clan's whole queue, and the last to go starts the next wave.
-class WaveMarker final : public Instance {
+class WaveMarker final : public FieldObject {
  public:
   WaveMarker(Clan clan, WaveKind kind, const WaveQueue& waiting);
 

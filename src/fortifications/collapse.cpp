@@ -85,8 +85,11 @@ constexpr Burst kBursts[] = {
 void throw_up(Game& game, Point at, const Burst& burst) {
   scatter_dust(game, kScatterArea.moved(at), kScatteredPuffs);
   for (const PuffSet* set : burst) {
-    raise_dust(game, at, *set);
+    // A set's highest puff is raised last, to lie over the others.
+    const std::span own(*set);
+    raise_dust(game, at, own.first(own.size() - 1));
     raise_dust(game, at, kCommonPuffs);
+    raise_dust(game, at, own.last(1));
   }
 }
 

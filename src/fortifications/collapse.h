@@ -1,13 +1,13 @@
 // A watchtower that comes down in clouds of dust, and the rubble that units walk around afterwards.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "core/clan.h"
 #include "core/facing.h"
-#include "platform/instance.h"
 
 namespace oozeholm {
 
-class Collapse final : public Instance {
+class Collapse final : public FieldObject {
  public:
   /// The four bursts of dust set each other off in a ring.
   enum Timer { kFirstBurst = 0, kLastBurst = 3, kTurnRubble = 4, kSecondCrash = 5 };

@@ -1,5 +1,6 @@
 #include "fortifications/dust.h"
 
+#include "battlefield/field_object.h"
 #include "battlefield/smoke.h"
 #include "core/game.h"
 #include "fortifications/sprites.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr double kPuffSpeed = 0.4;
 
-class DustPuff final : public Instance {
+class DustPuff final : public FieldObject {
  public:
   void create(Game& game) override {
     sprite = &game.show_random.pick(kMediumSmoke);

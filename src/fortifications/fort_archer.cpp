@@ -6,13 +6,12 @@
 #include "fortifications/sprites.h"
 #include "fortifications/watchtower.h"
 #include "platform/fields.h"
+#include "units/balance.h"
 #include "units/ranged/projectile.h"
 
 namespace oozeholm {
 namespace {
 
-constexpr int kReleaseFrame = 37;
-constexpr double kIdleSpeed = 0.05;
 /// A target this little beyond the range changes nothing, so that an archer does not dither.
 constexpr double kHoldingBand = 1;
 
@@ -22,13 +21,12 @@ constexpr Point kGateBow{-10, 0};
 constexpr double kTowerArcherDepthLead = 31;
 
 /// Melts while it rides the platform down. The collapse lays its corpse.
-class FallingArcher final : public Instance {
+class FallingArcher final : public FieldObject {
  public:
   explicit FallingArcher(Clan clan) : clan_(clan) {
     sprite = &spr_watchtowerarcherdeath;
     palette = palette_of(clan);
     image_speed = kCollapseSpeed;
-    image_xscale = -1;
     depth = kOnTopDepth;
   }
 
@@ -67,8 +65,8 @@ void FortArcher::watch(Game& game) {
   if (!target || distance(position(), target->position()) >= range_ + kHoldingBand) {
     take_pose(SlimePose::kStand);
   } else if (distance(position(), target->position()) <= range_) {
-    if (frame() == kReleaseFrame) {
-      request_sound(game, AttackSound::kArrow);
+    if (frame() == kArcherShooting.release_frame) {
+      request_sound(game, kArcherShooting.sound);
       release_arrow(game);
     }
     set_direction(direction_between(position(), target->position()));
@@ -78,7 +76,7 @@ void FortArcher::watch(Game& game) {
 
 void FortArcher::take_pose(SlimePose pose) {
   sprite = &look(pose);
-  image_speed = pose == SlimePose::kStand ? kIdleSpeed : 1;
+  image_speed = pose == SlimePose::kStand ? kStandingAnimationSpeed : 1;
 }
 
 TowerArcher::TowerArcher(Watchtower& tower)

@@ -1,6 +1,7 @@
 // The archers on towers and on the gate. Nothing can hit them; they fall with what they stand on.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "battlefield/structures.h"
 #include "core/art/slimes.h"
 
@@ -9,7 +10,7 @@ namespace oozeholm {
 class Watchtower;
 
 /// Shoots from its first step on, also before the battle has begun.
-class FortArcher : public Instance {
+class FortArcher : public FieldObject {
  public:
   void step(Game& game) final;
   void describe(Fields& fields) override;

@@ -1,6 +1,7 @@
 #include "fortifications/gatewall.h"
 
 #include "battlefield/attack_spot.h"
+#include "battlefield/field_object.h"
 #include "battlefield/markers.h"
 #include "battlefield/spoils.h"
 #include "fortifications/balance.h"
@@ -45,7 +46,8 @@ constexpr BlockColumn kBreachBlocks[] = {
 /// The wall above or below the gate, with the bastion in which it ends.
 class WallPiece final : public Masonry {
  public:
-  WallPiece(Facing side, Clan clan) : side_(side) {
+  WallPiece(Facing side, Clan clan)
+      : Masonry(side == Facing::kUp ? kBackground : kForeground), side_(side) {
     sprite = side == Facing::kUp ? &spr_wallU : &spr_wallD;
     palette = palette_of(clan);
     settle();
@@ -59,7 +61,7 @@ class WallPiece final : public Masonry {
 };
 
 /// Flies the clan's flag behind the gate, also after its fall.
-class TopPost final : public Instance {
+class TopPost final : public FieldObject {
  public:
   explicit TopPost(Clan clan) {
     sprite = &spr_gatewalltoppost;

@@ -1,5 +1,6 @@
 #include "fortifications/ruins.h"
 
+#include "battlefield/field_object.h"
 #include "core/game.h"
 #include "core/sounds.h"
 #include "fortifications/dust.h"
@@ -31,7 +32,7 @@ constexpr Point kDoorPuffs[] = {{-70, 55},   {-85, 55},  {-100, 55},  {-115, 45}
                                 {-100, -40}, {-85, -40}, {-70, -40}};
 
 /// Topples inward, and is walked over from then on.
-class DoorRuin final : public Instance {
+class DoorRuin final : public FieldObject {
  public:
   enum Timer { kLanding = 0 };
 
@@ -53,7 +54,7 @@ class DoorRuin final : public Instance {
 
 }  // namespace
 
-GateRuin::GateRuin(Clan clan) {
+GateRuin::GateRuin(Clan clan) : Masonry(kForeground) {
   sprite = &spr_gatewalldeath;
   palette = palette_of(clan);
 }

@@ -89,7 +89,8 @@ void paint_falling_archer(const Sprite&, Canvas& canvas, double frame, Point at,
                           const Style& style) {
   const Sprite& melting = slime_sprite(UnitKind::kArcher, SlimePose::kDeath, Facing::kLeft);
   canvas.sprite(melting, progress(frame, kRubbleFrame) * (melting.frames - 1),
-                at + platform_shift(frame) - Point{0, corpse_lift(UnitKind::kArcher)}, style);
+                at + platform_shift(frame) - Point{0, corpse_lift(UnitKind::kArcher)},
+                {.xscale = -1, .palette = style.palette});
 }
 
 void paint_top_post(const Sprite&, Canvas& canvas, double frame, Point at, const Style& style) {
@@ -157,8 +158,8 @@ const Sprite spr_gatewalldeath{.name = "spr_gatewalldeath",
                                .frames = 36,
                                .paint = paint_gate_ruin};
 const Sprite spr_gatewalldoordeath{.name = "spr_gatewalldoordeath",
-                                   .size = spr_gatewalldoor.size,
-                                   .origin = spr_gatewalldoor.origin,
+                                   .size = {266, 400},  // the door and the breach
+                                   .origin = {146, 210},
                                    .frames = kDoorFallFrames + 1,
                                    .paint = paint_door_ruin};
 

@@ -34,6 +34,7 @@ inline constexpr int kAwayWalkInFrames = 90;
 inline constexpr int kFramesUntilCharge = 45;
 inline constexpr int kOpeningFrames = 120;
 inline constexpr int kStunFrames = 60;
+inline constexpr double kStandingAnimationSpeed = 0.05;  ///< Sprite frames a frame.
 
 /// A unit closes in to `approach`, and attacks from a little farther, so that it does not flicker
 /// between the two. In the last pixel beyond that it keeps whatever pose it had.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/field_object.h"
 #include "battlefield/smoke.h"
 #include "core/art/fonts.h"
 #include "core/game.h"
@@ -50,7 +51,7 @@ constexpr Sprite spr_kingslimeattackexplode{
     .name = "spr_kingslimeattackexplode", .size = {112, 112}, .frames = 12};
 
 /// Shows a sprite for a number of frames.
-class Effect final : public Instance {
+class Effect final : public FieldObject {
  public:
   enum Timer { kRemoval = 0 };
 

@@ -14,7 +14,6 @@ namespace {
 
 /// By then both armies have been placed.
 constexpr int kFramesUntilEnemyChoice = 2;
-constexpr double kStandingAnimationSpeed = 0.05;
 /// A big slime is drawn in front of units that stand up to this much lower.
 constexpr double kBigSlimeBulge = 7;
 

@@ -62,6 +62,21 @@ TEST(BattleCamera, DrawsKingsButTheGreyOneWithinAWiderMargin) {
   EXPECT_FALSE(shown_at(Clan::kGrey, {-71, 300}));
 }
 
+TEST(BattleCamera, HidesStructuresOnlyOnceNothingOfThemIsInView) {
+  StagedBattle battle({.player = kSlimes, .foe = kSlimes, .watchtower = 1, .gatewall = 1});
+  battle.step(100);
+  const auto shown = [&](std::string_view type) { return battle.named(type).front()->visible; };
+  for (const char* type : {"obj_redwatchtower2", "obj_redgatewallarcher", "obj_wallD"}) {
+    EXPECT_FALSE(shown(type)) << type;
+  }
+  // The lower wall's origin lies beyond the range from here, but its top can be seen.
+  battle.room.set_view({256, 70});
+  battle.step();
+  for (const char* type : {"obj_redwatchtower2", "obj_redgatewallarcher", "obj_wallD"}) {
+    EXPECT_TRUE(shown(type)) << type;
+  }
+}
+
 TEST(Dressing, TheBugWandersInViewUntilItIsPokedOrTheFightStarts) {
   for (const bool poked : {true, false}) {
     StagedBattle battle({.player = kSlimes, .foe = kSlimes});

@@ -127,6 +127,17 @@ TEST(Projectile, AnotherClansShelterStopsArrowsAndBouldersOnly) {
   }
 }
 
+TEST(Projectile, IsLiftedOverTheLowerWallButNotTheUpper) {
+  for (const auto& [y, depth] : {std::pair{300.0, -300.0}, {1000, kOverStructuresDepth}}) {
+    Arena arena(kGreen);
+    arena.fortify(0, 1);
+    arena.dummy(kRed, {2000, y});
+    throw_spear(arena.game, kGreen, {kGatewallSpawn.x, y});
+    arena.game.step();
+    EXPECT_EQ(arena.list("obj_spearslimerangeattackR").front()->depth, depth);
+  }
+}
+
 TEST(Projectile, ABoulderBurstsWhereItsTargetStood) {
   Arena arena;
   const Handle boulder = miss(arena, throw_boulder, {300, 100});

@@ -1,11 +1,12 @@
 // The beetle that wanders over the field until it is poked or the fight starts.
 #pragma once
 
+#include "battlefield/field_object.h"
 #include "battlefield/markers.h"
 
 namespace oozeholm {
 
-class Bug final : public Instance {
+class Bug final : public FieldObject {
  public:
   enum Timer { kNewWhim };
 

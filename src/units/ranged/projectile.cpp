@@ -32,7 +32,8 @@ void Projectile::create(Game& game) {
 void Projectile::describe(Fields& fields) { describe_enemy(fields, enemy_); }
 
 void Projectile::take_depth(const Game& game, bool over_own_structure) {
-  const bool raised = over_own_structure || game.room.all<Masonry>().touching(*this);
+  const bool raised =
+      over_own_structure || game.room.all<Masonry>(Masonry::kForeground).touching(*this);
   depth = raised ? kOverStructuresDepth : -y;
 }
 

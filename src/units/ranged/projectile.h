@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battlefield/combatant.h"
+#include "battlefield/field_object.h"
 
 namespace oozeholm {
 
@@ -14,7 +15,7 @@ void shoot_arrow(Game& game, Clan clan, Point from, bool shotfromabove = false);
 void throw_spear(Game& game, Clan clan, Point from);
 void throw_boulder(Game& game, Clan clan, Point from);
 
-class Projectile : public Instance {
+class Projectile : public FieldObject {
  public:
   /// Removes the projectile when there is nothing at all to aim at.
   void create(Game& game) override;
