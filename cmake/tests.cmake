@@ -16,9 +16,9 @@ add_dependencies(oozeholm-tests audio)
 
 add_test(NAME Window.OpensTheLevelSelectByAClick
   COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh ${PROJECT_BINARY_DIR})
+add_test(NAME Layers.IncludesPointDownward COMMAND ${PROJECT_SOURCE_DIR}/tests/layers_test.sh)
 
 file(GLOB benchmark_sources CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
-if(benchmark_sources)
-  add_executable(oozeholm-bench ${benchmark_sources})
-  target_link_libraries(oozeholm-bench PRIVATE support benchmark::benchmark_main)
-endif()
+add_executable(oozeholm-bench ${benchmark_sources})
+target_link_libraries(oozeholm-bench PRIVATE support benchmark::benchmark_main)
+add_dependencies(oozeholm-bench audio)

@@ -14,10 +14,8 @@
 namespace oozeholm {
 namespace {
 
-void build_island(Game& game, int level) {
-  const std::string_view text = island_text(level);
-  if (text.empty()) return;
-  furnish_campaign_island(game, read_island(text));
+void build_campaign_island(Game& game, int level) {
+  furnish_campaign_island(game, read_island(island_text(level)));
   game.room.create<MapController>({}, island_hooks());
   game.seed_from_clock();
 }
@@ -32,17 +30,14 @@ void build_conquest_island(Game& game) {
 
 void build_room(Game& game) {
   const RoomId room = game.room_id();
-  if (room == RoomId::rm_mainmenu || room == RoomId::rm_mainmenulevels) {
-    game.discard_waiting_rooms();
-  } else if (const std::optional<Clan> home = home_clan_of(room)) {
-    build_battle_room(game, *home);
-  } else if (room == RoomId::rm_randomisland) {
-    build_conquest_island(game);
-  } else if (const std::optional<int> level = level_of(room)) {
-    build_island(game, *level);
-  }
-  if (room == RoomId::rm_mainmenu) build_title_screen(game);
-  if (room == RoomId::rm_mainmenulevels) build_level_select(game);
+  if (const std::optional<Clan> home = home_clan_of(room)) return build_battle_room(game, *home);
+
+  // An island waits only for the battles that are fought on it.
+  game.discard_waiting_rooms();
+  if (room == RoomId::rm_mainmenu) return build_title_screen(game);
+  if (room == RoomId::rm_mainmenulevels) return build_level_select(game);
+  if (room == RoomId::rm_randomisland) return build_conquest_island(game);
+  build_campaign_island(game, level_of(room).value());
 }
 
 }  // namespace oozeholm

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "islands/campaign.h"
 #include "map/hud/map_buttons.h"
 #include "support/saved_islands.h"
 #include "support/small_island.h"
@@ -44,7 +43,6 @@ class ContinueTest : public testing::TestWithParam<IslandChoice> {};
 
 TEST_P(ContinueTest, NothingIsAddedOrLostAndWorkGoesOn) {
   const auto [level, conquest_size] = GetParam();
-  if (level != kConquestLevel && island_text(level).empty()) GTEST_SKIP() << "no island file";
   const TempDir files;
   skip_tutorials(files);
   std::optional<TestGame> game(std::in_place, files, 7);

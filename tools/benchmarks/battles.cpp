@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "battle/result_banner.h"
-#include "support/staged_battle.h"
+#include "scenes.h"
 
 namespace oozeholm {
 namespace {
@@ -40,16 +40,7 @@ void melee_of_99_against_99(benchmark::State& state) {
   fight(state, {.player = melee, .foe = melee});
 }
 
-void largest_siege(benchmark::State& state) {
-  const UnitCounts host = army({{kSlime, 12},
-                                {kMedium, 14},
-                                {kHeavy, 28},
-                                {kSpear, 15},
-                                {kSlinger, 15},
-                                {kArcher, 15},
-                                {kKing, 1}});
-  fight(state, {.player = host, .foe = host, .watchtower = 2, .gatewall = 1});
-}
+void largest_siege(benchmark::State& state) { fight(state, largest_siege_plan()); }
 
 void siege_of_99_archers_against_99(benchmark::State& state) {
   const UnitCounts archers = army({{kArcher, 99}, {kKing, 1}});

@@ -1,8 +1,8 @@
 // What a Large Conquest island costs: to generate, and to run once the rival clans have grown.
 #include <benchmark/benchmark.h>
 
-#include "map/armies/marshal.h"
 #include "map/endings/outcome.h"
+#include "scenes.h"
 #include "support/conquest_game.h"
 #include "support/saved_islands.h"
 #include "towns/buildings/building.h"
@@ -10,8 +10,6 @@
 
 namespace oozeholm {
 namespace {
-
-constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
 
 void entering_a_large_island(benchmark::State& state) {
   const TempDir files;
@@ -24,19 +22,11 @@ void entering_a_large_island(benchmark::State& state) {
   }
 }
 
-/// The truce is renewed, because an attack on the idle player would stop the map.
-void run_a_minute(TestGame& game) {
-  game.room.first<Marshal>()->runningframes = 0;
-  game.step(kFramesPerMinute);
-}
-
 void a_minute_after_half_an_hour(benchmark::State& state) {
   const TempDir files;
   skip_tutorials(files);
   ConquestGame game(files, {4, 4, static_cast<std::uint32_t>(state.range())});
-  game.step_until([&] { return game.globals.paused == 0; }, kFramesPerMinute);
-  if (const Instance* play = game.room.first<PlayButtonBase>()) game.tap(*play);
-  for (int minute = 0; minute < 30; ++minute) run_a_minute(game);
+  let_the_rivals_grow_for_half_an_hour(game);
 
   for (auto _ : state) run_a_minute(game);
 
