@@ -1,0 +1,303 @@
+#include "support/monkey.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battlefield/battle_state.h"
+#include "cards/carousel.h"
+#include "core/camera.h"
+#include "core/ui/confirm_box.h"
+#include "core/ui/speech_panel.h"
+#include "frontend/curtain.h"
+#include "frontend/level_select/conquest_setup.h"
+#include "frontend/level_select/level_button.h"
+#include "frontend/level_select/level_select.h"
+#include "frontend/menu_button.h"
+#include "frontend/title/title_buttons.h"
+#include "towns/army.h"
+#include "towns/running_state.h"
+#include "towns/town/plot.h"
+#include "towns/town/town.h"
+
+namespace oozeholm {
+namespace {
+
+constexpr int kFramesBetweenDraws = 20;
+constexpr int kFramesBetweenSceneChecks = 1500;
+/// Longer than any battle.
+constexpr int kPatienceFrames = 10 * 60 * kFramesPerSecond;
+
+/// From the centre of a confirm box.
+constexpr Point kYes{116, 55};
+constexpr Point kNo{-120, 55};
+
+template <class... Classes>
+bool is_one_of(const Instance& each) {
+  return (dynamic_cast<const Classes*>(&each) || ...);
+}
+
+bool is_control(const Instance& each) {
+  return is_one_of<MapControl, BattleControl, CarouselCard, SpeechPanel, MenuButton,
+                   StartButton, Chooser, TitleBoxPiece>(each) ||
+         each.type_name().starts_with("obj_battle_");
+}
+
+bool in_menus(const Game& game) {
+  return !level_of(game.room_id()) && !home_clan_of(game.room_id());
+}
+
+bool is_players_army(const Army& army) { return army.clan == Clan::kGreen && army.on_island(); }
+
+template <class T, class Test>
+std::vector<const Instance*> gather(const Game& game, Test test) {
+  std::vector<const Instance*> found;
+  for (const T& each : game.room.all<T>().where(test)) found.push_back(&each);
+  return found;
+}
+
+std::vector<const Instance*> things_in_sight(const Game& game) {
+  const Box view = game.room.view_box();
+  return gather<Instance>(game, [&](const Instance& each) { return each.box().overlaps(view); });
+}
+
+[[noreturn]] void complain(const Game& game, const std::string& fault) {
+  throw std::runtime_error(fault + " in " + std::string(name_of(game.room_id())) + ", frame " +
+                           std::to_string(game.frame()));
+}
+
+}  // namespace
+
+Monkey::Monkey(const TempDir& files, std::uint32_t seed) : files_(files), random_(seed) {
+  relaunch();
+}
+
+void Monkey::relaunch() {
+  songs_.clear();
+  game_.emplace(files_, static_cast<std::uint32_t>(random_.between(1, 1'000'000)));
+  wait(2);
+}
+
+void Monkey::start_island(int level) {
+  tap_first_of({"obj_main_menu_boxC"});
+  wait(2);
+  Room& room = game_->room;
+  const auto is_wanted = [level](const LevelButton& each) { return each.level == level; };
+  const Instance* button = room.all<LevelButton>().where(is_wanted).first();
+  if (level == kConquestLevel) button = room.first<ConquestBeginButton>();
+  if (!button) complain(*game_, "No button for level " + std::to_string(level));
+
+  room.set_view(room.view_within_room(button->position() - kViewCentre));
+  while (level == kConquestLevel && !room.first<LevelSelect>()->conquest_ready()) {
+    tap_kind_among(gather<Chooser>(*game_, Everything()));
+  }
+  tap(somewhere_on(*button));
+  tap(somewhere_on(*button));
+  wait(kCurtainFrames);
+  if (level_of(game_->room_id()) != level) complain(*game_, "The island does not start");
+}
+
+void Monkey::play(int frames) {
+  struct Habit {
+    void (Monkey::*move)();
+    int share;  ///< In hundredths.
+  };
+  static constexpr Habit kHabits[] = {
+      {&Monkey::tap_anywhere, 8}, {&Monkey::drum, 3},       {&Monkey::drag, 6},
+      {&Monkey::tap_control, 24}, {&Monkey::tap_thing, 12}, {&Monkey::work_in_town, 12},
+      {&Monkey::send_army, 7},    {&Monkey::reinforce, 1},  {&Monkey::go_on, 17},
+      {&Monkey::idle, 10},
+  };
+  for (const int end = frames_run_ + frames; frames_run_ < end;) {
+    int roll = random_.up_to(99);
+    const Habit* habit = kHabits;
+    while ((roll -= habit->share) >= 0) ++habit;
+    (this->*habit->move)();
+  }
+}
+
+void Monkey::find_way_out() {
+  for (const int end = frames_run_ + kPatienceFrames;
+       !in_menus(*game_) || curtain_closing(*game_);) {
+    if (frames_run_ > end) complain(*game_, "No way on");
+    if (const ConfirmBox* question = game_->room.first<ConfirmBox>()) {
+      tap(question->position() + kYes - game_->room.view());
+    } else {
+      tap_first_of({"obj_level_complete_button", "obj_level_failed_button", "obj_prebattlefight",
+                    "obj_speechmenu", "obj_map_homebutton", "obj_map_pausebutton",
+                    "obj_battle_playbutton", "obj_speechmenubattle", "obj_battlebeginbutton"});
+    }
+    wait(15);
+  }
+}
+
+// ---- The moves ----
+
+void Monkey::tap_anywhere() { tap(anywhere()); }
+
+/// Several taps between two frames, as a stalled window hands them over.
+void Monkey::drum() {
+  const std::vector<const Instance*> controls = gather<Instance>(*game_, is_control);
+  for (int taps = random_.between(2, 5); taps > 0; --taps) {
+    game_->pointer.report_press(controls.empty() ? anywhere()
+                                                 : somewhere_on(*random_.pick(controls)));
+    game_->pointer.report_release();
+  }
+  wait(5);
+}
+
+void Monkey::drag() {
+  game_->pointer.report_press(anywhere());
+  for (int legs = random_.between(1, 4); legs > 0; --legs) {
+    wait(random_.between(1, 4));
+    // A mouse that is held may leave the window.
+    game_->pointer.report_move(anywhere() * 1.2 - kViewCentre * 0.2);
+  }
+  wait(random_.up_to(2));
+  game_->pointer.report_release();
+  wait(1);
+}
+
+void Monkey::tap_control() {
+  std::vector<const Instance*> controls = things_in_sight(*game_);
+  std::erase_if(controls, [](const Instance* each) { return !is_control(*each); });
+  tap_kind_among(controls);
+}
+
+void Monkey::tap_thing() { tap_kind_among(things_in_sight(*game_)); }
+
+void Monkey::work_in_town() {
+  const auto towns =
+      gather<Town>(*game_, [](const Town& town) { return town.owner == Clan::kGreen; });
+  if (towns.empty()) return;
+  const auto& town = static_cast<const Town&>(*random_.pick(towns));
+  auto places = gather<PlotObject>(
+      *game_, [&](const PlotObject& each) { return each.linkedtotown == town.linkedtotown; });
+  places.push_back(&town);
+  visit(*random_.pick(places));
+
+  const auto is_order = [](const MapControl& each) {
+    return !each.type_name().starts_with("obj_map_");
+  };
+  for (int taps = random_.between(1, 8); taps > 0; --taps) {
+    tap_kind_among(gather<MapControl>(*game_, is_order));
+  }
+}
+
+void Monkey::send_army() {
+  const auto armies = gather<Army>(*game_, is_players_army);
+  if (armies.empty()) return;
+  const Instance& army = *random_.pick(armies);
+  const double reach = random_.chance(1, 4) ? 4000 : 700;
+  const auto is_near = [&, from = army.position()](const Army& each) {
+    return each.on_island() && distance(each.position(), from) < reach;
+  };
+  const auto goals = gather<Army>(*game_, is_near);
+  const Handle<const Instance> goal = random_.pick(goals);
+  const RoomId island = game_->room_id();
+  visit(army);
+  wait(2);
+  if (goal && game_->room_id() == island) visit(*goal);
+}
+
+/// Its one cheat. Without it, it would hardly ever hold a second town or see a victory.
+void Monkey::reinforce() {
+  for (Army& army : game_->room.all<Army>().where(is_players_army)) {
+    const UnitKind kind = random_.pick(kUnitKinds);
+    if (kind != UnitKind::kKing && army.size() < 60 && !battle_pending(*game_)) {
+      army.units[kind] += 15;
+    }
+  }
+}
+
+void Monkey::go_on() {
+  if (const ConfirmBox* question = game_->room.first<ConfirmBox>()) {
+    return tap(question->position() + (random_.chance(1, 25) ? kYes : kNo) - game_->room.view());
+  }
+  tap_first_of({"obj_prebattlefight", "obj_speechmenu", "obj_map_playbutton",
+                "obj_battle_playbutton", "obj_speechmenubattle", "obj_battlebeginbutton",
+                "obj_main_menu_homebutton"});
+  if (map_running(*game_) || home_clan_of(game_->room_id())) idle();
+}
+
+void Monkey::idle() { wait(random_.between(1, in_menus(*game_) ? 10 : 80)); }
+
+// ---- The finger ----
+
+void Monkey::tap(Point in_view) {
+  game_->pointer.report_press(in_view);
+  wait(random_.up_to(2));
+  game_->pointer.report_release();
+  wait(1);
+}
+
+/// Every type has the same chance, so that one button is not lost among a hundred trees.
+void Monkey::tap_kind_among(const std::vector<const Instance*>& choices) {
+  if (choices.empty()) return wait(1);
+  std::map<std::string, std::vector<const Instance*>> by_type;
+  for (const Instance* each : choices) by_type[each->type_name()].push_back(each);
+  tap(somewhere_on(*random_.pick(random_.pick(by_type).second)));
+}
+
+void Monkey::tap_first_of(std::initializer_list<std::string_view> types) {
+  const std::vector<const Instance*> things = things_in_sight(*game_);
+  for (const std::string_view type : types) {
+    const auto found = std::ranges::find(things, type, &Instance::type_name);
+    if (found == things.end()) continue;
+    return tap((*found)->box().centre() - game_->room.view());
+  }
+}
+
+/// Brings the thing into view, as a few drags would, and taps it.
+void Monkey::visit(const Instance& thing) {
+  Room& room = game_->room;
+  if (room.exists<CameraLock>()) return;
+  room.set_view(room.view_within_room(thing.position() - kViewCentre));
+  tap(somewhere_on(thing));
+}
+
+Point Monkey::anywhere() { return {random_.real(kViewSize.width), random_.real(kViewSize.height)}; }
+
+Point Monkey::somewhere_on(const Instance& thing) {
+  const Box box = thing.box().moved(Point{} - game_->room.view());
+  return {std::clamp(box.left + random_.real(box.width()), 0.0, kViewSize.width - 1),
+          std::clamp(box.top + random_.real(box.height()), 0.0, kViewSize.height - 1)};
+}
+
+// ---- Watching ----
+
+void Monkey::wait(int frames) {
+  for (; frames > 0; --frames) {
+    game_->run_frame();
+    ++frames_run_;
+    ++frames_by_room_[game_->room_id()];
+    listen();
+    if (frames_run_ % kFramesBetweenDraws == 0 && game_->draw().empty()) {
+      complain(*game_, "Nothing is drawn");
+    }
+    if (frames_run_ % kFramesBetweenSceneChecks == 0) game_->check_scene();
+  }
+}
+
+void Monkey::listen() {
+  Audio& audio = game_->audio;
+  for (const SoundCommand& command : audio.take_commands()) {
+    if (command.sound->group != SoundGroup::kMusic) continue;
+    Song& song = songs_.try_emplace(command.voice, Song{command.sound->name}).first->second;
+    if (command.action == SoundCommand::kPause) song.paused = true;
+    if (command.action == SoundCommand::kResume) song.paused = false;
+  }
+  std::erase_if(songs_, [&](const auto& each) { return !audio.playing(each.first); });
+
+  std::string running;
+  for (const auto& [voice, song] : songs_) {
+    if (song.paused) continue;
+    const std::string name(song.name);
+    if (!running.empty()) complain(*game_, name + " plays over " + running);
+    if (!game_->globals.music && audio.gain(voice) > 0) {
+      complain(*game_, name + " is heard with the music off");
+    }
+    running = name;
+  }
+}
+
+}  // namespace oozeholm
