@@ -88,10 +88,20 @@ TEST(PauseMenu, ABoxGoesWithNoWithTheOtherBoxAndWithTheMenu) {
   EXPECT_TRUE(battle.room.exists<Unit>());
 }
 
+/// An island that is built on the return would start with fresh globals.
+void let_the_island_wait(StagedBattle& battle) {
+  const Globals staged = battle.globals;
+  const RoomId field = battle.room_id();
+  battle.enter_afresh(island_room(staged.currentlevel));
+  battle.globals = staged;
+  battle.enter_afresh(field);
+}
+
 TEST(PauseMenu, ARetreatLosesTheArmyAndOnlyThePlayersOwnStructures) {
   for (const bool defending : {true, false}) {
     StagedBattle battle(
         {.player = kArmy, .foe = kArmy, .defending = defending, .watchtower = 2, .gatewall = 1});
+    let_the_island_wait(battle);
     battle.step(100);
     open_menu(battle);
     battle.tap(kRetreat);

@@ -1,4 +1,6 @@
 #include "islands/campaign.h"
+#include "map/extras/balloon.h"
+#include "map/extras/wind_machine.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +24,10 @@ std::vector<int> levels_with_an_island() {
     if (!island_text(level).empty()) levels.push_back(level);
   }
   return levels;
+}
+
+bool needs_no_road(const Instance& each) {
+  return dynamic_cast<const WindMachine*>(&each) || dynamic_cast<const BalloonStart*>(&each);
 }
 
 class CampaignIsland : public testing::TestWithParam<int> {
@@ -52,6 +58,7 @@ class CampaignIsland : public testing::TestWithParam<int> {
   void expect_sound_plots(const Town& town) {
     std::multiset<int> numbers;
     for (const PlotObject& plot : in_territory<PlotObject>(town)) {
+      if (dynamic_cast<const WindMachine*>(&plot)) continue;  // It takes no plot.
       EXPECT_EQ(plot.linkedtotown, town.linkedtotown);
       EXPECT_EQ(plot.totalbuildingplots, town.totalbuildingplots);
       if (!dynamic_cast<const Camp*>(&plot)) numbers.insert(plot.plot);
@@ -116,6 +123,7 @@ class CampaignIsland : public testing::TestWithParam<int> {
   template <class T>
   void expect_all_reachable(Point from) {
     for (const T& each : room.all<T>()) {
+      if (needs_no_road(each)) continue;
       EXPECT_TRUE(each.y < 0 || find_route(game, from, each.position()))
           << each.type_name() << " at " << cell_at(each.position()).x << ","
           << cell_at(each.position()).y;

@@ -37,8 +37,8 @@ bool is_one_of(const Instance& each) {
 }
 
 bool is_control(const Instance& each) {
-  return is_one_of<MapControl, BattleControl, CarouselCard, SpeechPanel, MenuButton,
-                   StartButton, Chooser, TitleBoxPiece>(each) ||
+  return is_one_of<MapControl, BattleControl, CarouselCard, SpeechPanel, MenuButton, StartButton,
+                   Chooser, TitleBoxPiece>(each) ||
          each.type_name().starts_with("obj_battle_");
 }
 
