@@ -22,3 +22,6 @@ file(GLOB benchmark_sources CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
 add_executable(oozeholm-bench ${benchmark_sources})
 target_link_libraries(oozeholm-bench PRIVATE support benchmark::benchmark_main)
 add_dependencies(oozeholm-bench audio)
+
+add_executable(oozeholm-playtest tools/playtest.cpp)
+target_link_libraries(oozeholm-playtest PRIVATE support CLI11::CLI11)

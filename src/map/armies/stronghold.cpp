@@ -6,10 +6,6 @@
 namespace oozeholm {
 namespace {
 
-// Pixels.
-constexpr double kTownReach = 64;
-constexpr double kCampReach = 46;
-
 void close_sites(Game& game, const Town& town, TownWork work) {
   for (ConstructionSite& site : game.room.all<ConstructionSite>()) {
     if (site.work == work && game.room.all<Town>().nearest(site.position()) == &town) {

@@ -10,6 +10,10 @@
 
 namespace oozeholm {
 
+// Pixels from the doorstep.
+inline constexpr double kTownReach = 64;
+inline constexpr double kCampReach = 46;
+
 /// Sentinels and armies without a unit neither meet anybody nor guard anything.
 bool in_play(const Army& army);
 
