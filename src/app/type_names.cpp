@@ -24,7 +24,7 @@ constexpr std::string_view kTypeNames[] = {
 
     // Island ground
     "par_workerpathblock",
-    "obj_(effectacidbubblespawn|vocsmokespawn|surf|map_figure)",
+    "obj_(effectacidbubble(spawn)?|vocsmoke(spawn|effect1)|surf|map_figure)",
     "obj_path(cross|Tshape[UDLR]|[TB][LR]|S[12]|center[LRUD](nogap)?|corner[TB][LR])",
     "obj_pathtown(ALL|LUR|LDR|LUD|RUD|LU|LD|RU|RD|LR|UD)",
 

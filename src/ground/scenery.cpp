@@ -17,7 +17,7 @@ constexpr int kSmokePeriod = 90;
 constexpr int kGrazingPeriod = 200;
 
 constexpr int kPuffs = 4;
-enum SeaLife { kCrest, kBubble, kRing, kFish };
+enum SeaLifeFrame { kCrest, kBubble, kRing, kFish };
 
 /// A clock that runs for one instance alone, so that no two move in step.
 int own_frame(const Game& game, const Instance& instance) {
@@ -69,12 +69,12 @@ void Surf::draw(const Game& game, Canvas& canvas) const {
   }
 }
 
-BubbleSpawner::BubbleSpawner() {
+SeaLife::SeaLife() {
   depth = kSeaLifeDepth;
   settle();
 }
 
-void BubbleSpawner::draw(const Game& game, Canvas& canvas) const {
+void SeaLife::draw(const Game& game, Canvas& canvas) const {
   const int frame = own_frame(game, *this);
   const int round = frame / kSeaLifePeriod;
   const double age = share_of(frame, kSeaLifePeriod);
@@ -90,18 +90,29 @@ void BubbleSpawner::draw(const Game& game, Canvas& canvas) const {
   }
 }
 
-VolcanoSmoke::VolcanoSmoke() {
+void BubbleSpawner::create(Game& game) {
+  visible = false;
+  settle();
+  game.room.create<SeaLife>(position());
+}
+
+SmokePuff::SmokePuff(int frames_ahead) : frames_ahead_(frames_ahead) {
   depth = kTreeDepth - 1;
   settle();
 }
 
-void VolcanoSmoke::draw(const Game& game, Canvas& canvas) const {
+void SmokePuff::draw(const Game& game, Canvas& canvas) const {
+  const double age = share_of(own_frame(game, *this) + frames_ahead_, kSmokePeriod);
+  const double size = 0.35 + 0.75 * age;
+  canvas.sprite(spr_volcanosmoke, 0, position() + Point{16 * age * age, 6 - 40 * age},
+                {.xscale = size, .yscale = size, .alpha = swell(std::sqrt(age))});
+}
+
+void VolcanoSmoke::create(Game& game) {
+  visible = false;
+  settle();
   for (int puff = 0; puff < kPuffs; ++puff) {
-    const double age =
-        share_of(own_frame(game, *this) + puff * kSmokePeriod / kPuffs, kSmokePeriod);
-    const double size = 0.35 + 0.75 * age;
-    canvas.sprite(spr_volcanosmoke, 0, position() + Point{16 * age * age, 6 - 40 * age},
-                  {.xscale = size, .yscale = size, .alpha = swell(std::sqrt(age))});
+    game.room.create<SmokePuff>(position(), puff * kSmokePeriod / kPuffs);
   }
 }
 

@@ -33,19 +33,35 @@ class Surf final : public Instance {
 };
 
 /// A spot of sea that shows a crest now and then, or bubbles, or a leaping fish.
-class BubbleSpawner final : public Instance {
+class SeaLife final : public Instance {
  public:
-  BubbleSpawner();
+  SeaLife();
 
   void draw(const Game& game, Canvas& canvas) const override;
+  std::string type_name() const override { return "obj_effectacidbubble"; }
+};
+
+class BubbleSpawner final : public Instance {
+ public:
+  void create(Game& game) override;
   std::string type_name() const override { return "obj_effectacidbubblespawn"; }
+};
+
+/// Rises from a crater and fades, over and over.
+class SmokePuff final : public Instance {
+ public:
+  explicit SmokePuff(int frames_ahead);
+
+  void draw(const Game& game, Canvas& canvas) const override;
+  std::string type_name() const override { return "obj_vocsmokeeffect1"; }
+
+ private:
+  int frames_ahead_;  ///< Of its crater's first puff.
 };
 
 class VolcanoSmoke final : public Instance {
  public:
-  VolcanoSmoke();
-
-  void draw(const Game& game, Canvas& canvas) const override;
+  void create(Game& game) override;
   std::string type_name() const override { return "obj_vocsmokespawn"; }
 };
 

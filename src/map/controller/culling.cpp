@@ -1,6 +1,7 @@
 #include "map/controller/culling.h"
 
 #include "core/game.h"
+#include "ground/scenery.h"
 #include "towns/army.h"
 #include "towns/buildings/workplace.h"
 #include "towns/town/camp.h"
@@ -36,8 +37,8 @@ void cull_beyond(Room& room, double margin) {
 }  // namespace
 
 void cull_island(Game& game) {
-  cull_beyond<Tree, Army, Worker, Workplace, WarningSymbol, PlotIcon, PlotIconDepth, Camp,
-              CulledExtra>(game.room, kMargin);
+  cull_beyond<Tree, Army, Worker, Workplace, WarningSymbol, PlotIcon, PlotIconDepth, Camp, SeaLife,
+              SmokePuff, CulledExtra>(game.room, kMargin);
   cull_beyond<Town>(game.room, kTownMargin);
   cull_beyond<SharingArrow>(game.room, kArrowMargin);
 }
