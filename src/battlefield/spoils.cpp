@@ -6,14 +6,10 @@
 
 #include "core/art/common.h"
 #include "core/game.h"
+#include "core/goals.h"
 
 namespace oozeholm {
 namespace {
-
-constexpr int kCoinGoalLevel = 3;
-constexpr int kCoinGoal = 700;
-constexpr int kKillGoalLevel = 4;
-constexpr int kKillGoal = 1000;
 
 void paint_spinning_coin(const Sprite& sprite, Canvas& canvas, double frame, Point at,
                          const Style& style) {

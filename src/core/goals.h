@@ -1,10 +1,16 @@
-// The wording of the campaign's sixteen star goals.
+// The campaign's sixteen star goals: their wording, and the two that battles count toward.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace oozeholm {
+
+// Each counter stops at its goal.
+inline constexpr int kCoinGoalLevel = 3;
+inline constexpr int kCoinGoal = 700;
+inline constexpr int kKillGoalLevel = 4;
+inline constexpr int kKillGoal = 1000;
 
 struct GoalText {
   std::string_view first_line{};

@@ -46,7 +46,8 @@ void clear_buildings(Game& game) {
 }
 
 void clear_camps(Game& game) {
-  for (Camp& camp : game.room.all<Camp>().where([](const Camp& each) { return each.y > 0; })) {
+  for (Camp& camp :
+       game.room.all<Camp>().where([](const Camp& each) { return each.on_island(); })) {
     game.room.destroy(*game.room.all<MarkerPoint>().nearest(camp.position() + kDoorstep));
     game.room.destroy(camp);
   }

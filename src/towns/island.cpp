@@ -1,24 +1,10 @@
 #include "towns/island.h"
 
 #include "core/game.h"
+#include "core/goals.h"
 #include "platform/fields.h"
 
 namespace oozeholm {
-namespace {
-
-constexpr int kResourceGoalLevel = 2;
-constexpr int kCoinGoalLevel = 3;
-constexpr int kCardGoalLevel = 4;
-constexpr int kMostCoinsCounted = 700;
-
-void count_on_level(Game& game, int level, int GoalCounters::*counter) {
-  Island* island = game.room.first<Island>();
-  if (!island || game.globals.currentlevel != level) return;
-  ++(island->goals.*counter);
-  arm_objective_check(game);
-}
-
-}  // namespace
 
 void Island::describe(Fields& fields) {
   fields.add("totalcontrolledregions", goals.totalcontrolledregions);
@@ -43,18 +29,30 @@ void arm_objective_check(Game& game) {
   if (Island* island = game.room.first<Island>()) island->arm(Island::kObjectiveCheckTimer, 1);
 }
 
+GoalCounters* goals_of_level(Game& game, int level) {
+  Island* island = game.room.first<Island>();
+  return island && game.globals.currentlevel == level ? &island->goals : nullptr;
+}
+
+void count_toward_goal(Game& game, int level, int GoalCounters::*counter) {
+  GoalCounters* goals = goals_of_level(game, level);
+  if (!goals) return;
+  ++(goals->*counter);
+  arm_objective_check(game);
+}
+
 void count_gathered_resource(Game& game) {
-  count_on_level(game, kResourceGoalLevel, &GoalCounters::totalresourcesgathered);
+  count_toward_goal(game, 2, &GoalCounters::totalresourcesgathered);
 }
 
 void count_gathered_card(Game& game) {
-  count_on_level(game, kCardGoalLevel, &GoalCounters::totalcardsgathered);
+  count_toward_goal(game, 4, &GoalCounters::totalcardsgathered);
 }
 
 void count_gathered_coin(Game& game) {
   Globals& globals = game.globals;
   if (globals.currentlevel != kCoinGoalLevel) return;
-  if (globals.totalcoinsgathered < kMostCoinsCounted) ++globals.totalcoinsgathered;
+  if (globals.totalcoinsgathered < kCoinGoal) ++globals.totalcoinsgathered;
   arm_objective_check(game);
 }
 

@@ -42,6 +42,11 @@ std::optional<Path> find_route(const Game& game, Point from, Point to);
 /// Has the goals judged in the next frame.
 void arm_objective_check(Game& game);
 
+/// Null unless that level is the one in play.
+GoalCounters* goals_of_level(Game& game, int level);
+/// Raises a counter of that level, if it is the one in play, and has the goals judged.
+void count_toward_goal(Game& game, int level, int GoalCounters::*counter);
+
 // What the player's buildings tell the goals.
 void count_gathered_resource(Game& game);
 void count_gathered_coin(Game& game);

@@ -42,7 +42,11 @@ TEST_F(BottomBar, BuildsOnTheSecondTapOfOneButton) {
   game.tap_named("obj_add_building_barracks");
   EXPECT_EQ(stocks(), (Cost{140, 160}));
   EXPECT_FALSE(game.find("obj_build_here_selected"));
-  EXPECT_THAT(game.bar(), Contains("obj_addworkerbuttonforbarracks"));
+  EXPECT_THAT(game.bar(), testing::ElementsAre("obj_addworkerbuttonforbarracks",
+                                               "obj_sellbuildingbuttonforbarracks"));
+  game.tap_named("obj_addworkerbuttonforbarracks");
+  game.tap_named("obj_minusworkerbuttonforbarracks");
+  EXPECT_EQ(game.room.first<Building>()->staff(), 1);
 
   game.room.first<Building>()->complete(game);
   game.step();

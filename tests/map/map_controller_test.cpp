@@ -60,6 +60,7 @@ TEST(IslandStart, TakesItsValuesFromItsLevelAndLeavesAbsentClansAlone) {
     game.globals.coins.values.fill(kUntouched);
     game.globals.totalfactions = 3;
     game.globals.winpoint = 1;
+    game.globals.cards[Clan::kBlue].add(CardKind::kMinorHealth, 1);
     game.enter_afresh(island_room(each.level));
     EXPECT_EQ(game.globals.currentlevel, each.level);
     EXPECT_EQ(game.globals.winpoint, 0);
@@ -67,6 +68,9 @@ TEST(IslandStart, TakesItsValuesFromItsLevelAndLeavesAbsentClansAlone) {
     EXPECT_EQ(game.globals.maxarmycount[kGreen], each.armies);
     EXPECT_EQ(game.globals.coins.values, each.coins);
     EXPECT_EQ(game.globals.cards[kGreen].total, each.level == 1 ? 1 : 0);
+    const auto& blue_cards = game.globals.cards[Clan::kBlue];
+    EXPECT_EQ(blue_cards.total, 0);
+    EXPECT_EQ(blue_cards.counts[CardKind::kMinorHealth] > 0, each.coins[3] == kUntouched);
   }
   EXPECT_EQ(path_grid_area(4, {3000, 2000}).bottom, 2065);
   EXPECT_EQ(path_grid_area(6, {3000, 2000}).right, 3004);

@@ -87,7 +87,7 @@ Next staff_mine(const Game& game, const Deeds&) {
 }
 
 Next take_camp(const Game& game, const Deeds&) {
-  const auto stands = [](const Camp& camp) { return camp.y > 0 && !camp.falling(); };
+  const auto stands = [](const Camp& camp) { return camp.stands(); };
   const Camp* camp = game.room.all<Camp>().where(stands).first();
   const Army* army = main_army(game);
   return camp && army ? prompt_to_march(game, *army, *camp, "the grey camp") : Next{};
@@ -153,8 +153,7 @@ constexpr Lesson kLessons[]{
       "who look as if they enjoy digging."},
      staff_mine},
     {{"The town can run itself now, so on to the fun part. Select an army, then tap where it "
-      "should "
-      "go. There is a grey camp up the road that spoils my view."},
+      "should go. There is a grey camp up the road that spoils my view."},
      move_army},
     {{"Look at them wobble! When an army reaches an enemy, the map stops and you may fight or "
       "withdraw. The number under an army is its size, and ours is bigger."},
@@ -169,12 +168,10 @@ constexpr Lesson kLessons[]{
       "the same region, or else form a new one."},
      recruit},
     {{"The fortress calls for everyone, even me. Send one army to another and they merge. I throw "
-      "a "
-      "mean boulder, but mind: if I fall, the island is lost."},
+      "a mean boulder, but mind: if I fall, the island is lost."},
      join_forces},
     {{"To the fortress! It has two towers and a wall, so before you tap Begin, open our battle "
-      "card "
-      "at the top right and play it on the army. Onward, for tea!"},
+      "card at the top right and play it on the army. Onward, for tea!"},
      take_fortress},
 };
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "map/armies/meeting.h"
 #include "map/menus/bar_button.h"
+#include "map/menus/town_tab.h"
 #include "map/menus/unit_buying.h"
 #include "map/menus/wide_button.h"
 #include "towns/buildings/mine.h"
@@ -10,8 +11,6 @@
 
 namespace oozeholm {
 namespace {
-
-constexpr Point kTownTab{1098, 636};
 
 template <class Button = BarButton>
 const Button* button_named(const Game& game, std::string_view start) {
@@ -98,7 +97,7 @@ Prompt prompt_to_add_house(const Game& game, const Town& town) {
   if (const BarButton* button = button_for(game, TownWork::kHouse))
     return tap(button, "Tap House.");
   if (town.selected && game.room.all<Army>().at(town.box().centre())) {
-    return {"Tap the town's panel.", Mark{game.room.in_view(kTownTab), true}};
+    return {"Tap the town's panel.", Mark{game.room.in_view(kTownTabPlace), true}};
   }
   return select(game, town, "Tap our town.");
 }

@@ -45,7 +45,7 @@ void capture_town(Game& game, Town& town, Clan captor) {
 void fell_camp(Game& game, Camp& camp) {
   camp.arm(Camp::kDemolition, 1);
   for (const Clan clan : kRivalClans) {
-    set_attack_point(game, camp.position() + kDoorstep, clan, false);
+    set_attack_point(game, camp.doorstep(), clan, false);
   }
   count_fallen_camp(game);
 }
@@ -67,7 +67,7 @@ void move_attack_points(Game& game, const Town& town, Clan former_owner) {
     set_attack_point(game, town.doorstep(), clan, !owns);
     for (const Camp& camp : game.room.all<Camp>()) {
       if (camp.linkedtotown != town.linkedtotown) continue;
-      set_attack_point(game, camp.position() + kDoorstep, clan, owns && !camp.falling());
+      set_attack_point(game, camp.doorstep(), clan, owns && !camp.falling());
     }
   }
 }

@@ -8,8 +8,6 @@ namespace oozeholm {
 struct Fortification {
   int watchtower = 0;  ///< 0 to 2.
   bool gatewall = false;
-
-  constexpr bool any() const { return watchtower > 0 || gatewall; }
 };
 
 /// One side of a meeting.

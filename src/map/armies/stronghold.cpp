@@ -64,7 +64,7 @@ std::vector<Stronghold> strongholds(Game& game) {
   std::vector<Stronghold> places;
   for (Town& town : game.room.all<Town>()) places.emplace_back(town);
   for (Camp& camp : game.room.all<Camp>()) {
-    if (camp.y > 0 && !camp.falling()) places.emplace_back(camp);
+    if (camp.stands()) places.emplace_back(camp);
   }
   return places;
 }

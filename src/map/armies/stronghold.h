@@ -20,7 +20,7 @@ bool in_play(const Army& army);
 class Stronghold {
  public:
   explicit Stronghold(Town& town) : town_(town), doorstep_(town.doorstep()) {}
-  explicit Stronghold(Camp& camp) : camp_(camp), doorstep_(camp.position() + kDoorstep) {}
+  explicit Stronghold(Camp& camp) : camp_(camp), doorstep_(camp.doorstep()) {}
 
   /// One of the two is null.
   Town* town() const { return town_.get(); }

@@ -1,6 +1,9 @@
 #include "map/controller/level_table.h"
 
+#include <span>
+
 #include "core/game.h"
+#include "core/goals.h"
 #include "map/controller/map_controller.h"
 #include "towns/army.h"
 
@@ -15,7 +18,7 @@ struct ClanStart {
 struct LevelStart {
   int kings_to_beat;
   ClanStart player;
-  int rivals;  ///< Red, then blue, then yellow.
+  std::size_t rivals;  ///< Red, then blue, then yellow.
   ClanStart rival;
   Point grid_corner;
   Size grid_shortfall;  ///< By how much the path grid is smaller than the room.
@@ -33,9 +36,6 @@ constexpr std::array<LevelStart, kLastLevel> kCampaign{{
 /// Its kings are as many as the rivals that the player chose.
 constexpr LevelStart kConquest{0, {5, 100}, 3, {4, 100}, {0, 0}, {0, 0}};
 
-constexpr int kCoinGoalLevel = 3;
-constexpr int kKillGoalLevel = 4;
-
 const LevelStart& start_of(int level) {
   return level < kTutorialLevel ? kConquest : kCampaign.at(static_cast<std::size_t>(level - 1));
 }
@@ -46,7 +46,17 @@ void start_clan(Game& game, Clan clan, ClanStart start) {
   globals.currentarmycount[clan] =
       game.room.all<Army>(clan).where([](const Army& army) { return army.on_island(); }).count();
   globals.coins[clan] = start.coins;
-  globals.cards[clan] = {};
+}
+
+/// Of a clan that fights no battle on the island only the total is cleared.
+void deal_cards(Globals& globals, const LevelStart& start) {
+  globals.cards[Clan::kGreen] = {};
+  for (const Clan clan : kRivalClans) globals.cards[clan].total = 0;
+  if (globals.currentlevel == kTutorialLevel) {
+    globals.cards[Clan::kGreen].add(CardKind::kMinorHealth, 1);
+    return;
+  }
+  for (const Clan clan : std::span(kRivalClans).first(start.rivals)) globals.cards[clan] = {};
 }
 
 }  // namespace
@@ -65,13 +75,10 @@ void apply_level_table(Game& game, MapController& map, int level) {
   if (level == kKillGoalLevel) globals.totalenemieskilled = 0;
 
   start_clan(game, Clan::kGreen, start.player);
-  if (level == kTutorialLevel) globals.cards[Clan::kGreen].add(CardKind::kMinorHealth, 1);
-  int rivals = 0;
-  for (const Clan clan : kRivalClans) {
-    if (++rivals <= start.rivals) start_clan(game, clan, start.rival);
-    // An absent clan's cards go too, as a total is always the sum of its kinds.
-    globals.cards[clan] = {};
+  for (const Clan clan : std::span(kRivalClans).first(start.rivals)) {
+    start_clan(game, clan, start.rival);
   }
+  deal_cards(globals, start);
 }
 
 Box path_grid_area(int level, Size room) {

@@ -46,6 +46,8 @@ class MapController final : public Island {
   /// Closes the curtain, and then goes to the level select. The island is saved first if it is
   /// one that is being saved.
   void leave(Game& game);
+  /// The autosave is on, and no speech, battle or ending holds it back.
+  bool may_save(const Game& game) const;
 
   int winmap = 1;       ///< The `winpoint` that wins the island.
   int losemap = 1;      ///< The `losepoint` that loses it.
@@ -56,7 +58,6 @@ class MapController final : public Island {
  private:
   void make_sentinels(Game& game) const;
   void build_path_grid(Game& game, const Box& area);
-  bool may_save(const Game& game) const;
   void count_toward_autosave(Game& game);
 
   IslandHooks hooks_;

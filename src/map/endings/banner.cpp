@@ -149,8 +149,7 @@ const char* EndBanner::last_word(const Game& game) const {
              ? "Oh dear. I appear to be a puddle. Continue from the title screen to try again from "
                "before that battle, and do bring me more guards."
              : "Oh dear. I appear to be a puddle. Scoop me up and let us try again, with a few "
-               "more "
-               "slimes between me and the enemy.";
+               "more slimes between me and the enemy.";
 }
 
 }  // namespace oozeholm

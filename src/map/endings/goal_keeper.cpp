@@ -8,15 +8,6 @@
 #include "towns/town/town.h"
 
 namespace oozeholm {
-namespace {
-
-/// The counters, if the level is the one in play; each of them belongs to one level.
-GoalCounters* counters_of(Game& game, int level) {
-  Island* island = game.room.first<Island>();
-  return island && game.globals.currentlevel == level ? &island->goals : nullptr;
-}
-
-}  // namespace
 
 GoalKeeper::Census GoalKeeper::Census::of(const Game& game) {
   Census census{.winpoint = game.globals.winpoint, .losepoint = game.globals.losepoint};
@@ -36,23 +27,20 @@ void GoalKeeper::end_step(Game& game) {
   const Census now = Census::of(game);
   if (std::exchange(last_, now) == now) return;
 
-  if (GoalCounters* goals = counters_of(game, 1)) goals->totalcontrolledregions = now.towns;
-  if (GoalCounters* goals = counters_of(game, 5)) {
+  if (GoalCounters* goals = goals_of_level(game, 1)) goals->totalcontrolledregions = now.towns;
+  if (GoalCounters* goals = goals_of_level(game, 5)) {
     goals->totalguardedtowns = now.guarded_towns;
     goals->totalunits = now.units;
   }
-  if (GoalCounters* goals = counters_of(game, 6)) goals->upgradedworkers = now.grown_towns;
+  if (GoalCounters* goals = goals_of_level(game, 6)) goals->upgradedworkers = now.grown_towns;
   arm_objective_check(game);
 }
 
-void count_fallen_camp(Game& game) {
-  if (GoalCounters* goals = counters_of(game, 2)) ++goals->totalgreycamps;
-  arm_objective_check(game);
-}
+void count_fallen_camp(Game& game) { count_toward_goal(game, 2, &GoalCounters::totalgreycamps); }
 
 void count_battle(Game& game, bool with_king, bool won) {
-  if (GoalCounters* goals = counters_of(game, 3); goals && with_king) ++goals->kingbattles;
-  if (GoalCounters* goals = counters_of(game, 6); goals && won) ++goals->totalbattleswon;
+  if (with_king) count_toward_goal(game, 3, &GoalCounters::kingbattles);
+  if (won) count_toward_goal(game, 6, &GoalCounters::totalbattleswon);
 }
 
 }  // namespace oozeholm

@@ -42,9 +42,9 @@ Goals goals_reached(const Globals& globals, const MapController& map) {
     case 2:
       return {goals.totalresourcesgathered >= 1000, goals.totalgreycamps == 5, won};
     case 3:
-      return {globals.totalcoinsgathered >= 700, goals.kingbattles >= 5};
+      return {globals.totalcoinsgathered >= kCoinGoal, goals.kingbattles >= 5};
     case 4:
-      return {goals.totalcardsgathered >= 15, globals.totalenemieskilled >= 1000, won};
+      return {goals.totalcardsgathered >= 15, globals.totalenemieskilled >= kKillGoal, won};
     case 5:
       return {goals.totalguardedtowns >= 5, goals.totalunits >= 300, won};
     case 6:

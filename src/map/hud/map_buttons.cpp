@@ -101,7 +101,8 @@ class HomeButton final : public RoundButton<MapControl> {
 
  private:
   void act(Game& game) override {
-    game.room.create_in_view<HomeQuestion>(kViewCentre, game.room.first<MapController>()->dosave);
+    game.room.create_in_view<HomeQuestion>(kViewCentre,
+                                           game.room.first<MapController>()->may_save(game));
   }
 };
 

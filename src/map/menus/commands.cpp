@@ -254,7 +254,8 @@ std::vector<Command> army_building_commands(ArmyBuilding& building) {
   if (building.completebuilding) return {recruit_command(building), sell_command(building)};
   const char* stem = kBuildingWords[building.kind].stem;
   std::vector commands{add_worker_command(building, stem), sell_command(building)};
-  if (building.staff() > 0) commands.push_back(remove_worker_command(building, stem));
+  // Only extra hands can be called off: the last builder stays until the work is done.
+  if (building.staff() > 1) commands.push_back(remove_worker_command(building, stem));
   return commands;
 }
 

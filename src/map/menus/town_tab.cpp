@@ -13,8 +13,6 @@
 namespace oozeholm {
 namespace {
 
-constexpr Point kTabPlace{1098, 636};
-
 /// What the armed button would build, if it is of this family.
 template <class Kind>
 std::optional<Kind> previewed(const Game& game) {
@@ -93,7 +91,7 @@ void open_town_tab(Game& game, Town& town) {
   for (int plot = 1; plot <= std::min(town.totalbuildingplots, kMostPlots); ++plot) {
     game.room.create_in_view<PlotSlot>(plot_slot_centre(plot), town.linkedtotown, plot);
   }
-  game.room.create_in_view<TownTab>(kTabPlace, town);
+  game.room.create_in_view<TownTab>(kTownTabPlace, town);
   for (PlotObject& thing : game.room.all<PlotObject>()) {
     thing.infoselected = thing.linkedtotown == town.linkedtotown;
   }

@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "platform/fields.h"
 #include "towns/balance.h"
-#include "towns/points.h"
 #include "towns/running_state.h"
 #include "towns/sprites.h"
 #include "towns/town/defences.h"
@@ -21,7 +20,7 @@ void Camp::create(Game& game) {
   palette = palette_of(Clan::kGrey);
   image_speed = 0;
   depth = -y;
-  game.room.create<MarkerPoint>(position() + kDoorstep);
+  game.room.create<MarkerPoint>(doorstep());
 }
 
 void Camp::timer(Game& game, int which) {
