@@ -21,7 +21,9 @@ enum SeaLifeFrame { kCrest, kBubble, kRing, kFish };
 
 /// A clock that runs for one instance alone, so that no two move in step.
 int own_frame(const Game& game, const Instance& instance) {
-  return game.room.frame() + static_cast<int>(std::abs(instance.x * 37 + instance.y * 101));
+  constexpr double kLongestLead = 1'000'000;
+  const double lead = std::fmod(std::abs(instance.x * 37 + instance.y * 101), kLongestLead);
+  return game.room.frame() + static_cast<int>(lead);
 }
 
 double share_of(int frame, int period) { return 1.0 * (frame % period) / period; }
