@@ -14,6 +14,7 @@
 #include "frontend/level_select/level_select.h"
 #include "frontend/menu_button.h"
 #include "frontend/title/title_buttons.h"
+#include "support/small_island.h"
 #include "towns/army.h"
 #include "towns/running_state.h"
 #include "towns/town/plot.h"
@@ -23,6 +24,7 @@ namespace oozeholm {
 namespace {
 
 constexpr int kFramesBetweenDraws = 20;
+constexpr int kFramesBetweenAudits = 100;
 constexpr int kFramesBetweenSceneChecks = 1500;
 /// Longer than any battle.
 constexpr int kPatienceFrames = 10 * 60 * kFramesPerSecond;
@@ -63,6 +65,21 @@ std::vector<const Instance*> things_in_sight(const Game& game) {
 [[noreturn]] void complain(const Game& game, const std::string& fault) {
   throw std::runtime_error(fault + " in " + std::string(name_of(game.room_id())) + ", frame " +
                            std::to_string(game.frame()));
+}
+
+void audit(const Game& game) {
+  if (!map_running(game)) return;
+  for (const Town& town : game.room.all<Town>()) {
+    const std::string fault = accounting_fault(game, town);
+    if (!fault.empty()) complain(game, "Town " + std::to_string(town.linkedtotown) + ": " + fault);
+  }
+  const int armies = game.room.all<Army>().where(is_players_army).count();
+  if (armies != game.globals.currentarmycount[Clan::kGreen]) {
+    complain(game, "The player's armies are miscounted");
+  }
+  for (const int coins : game.globals.coins) {
+    if (coins < 0) complain(game, "A clan is in debt");
+  }
 }
 
 }  // namespace
@@ -274,6 +291,7 @@ void Monkey::wait(int frames) {
     if (frames_run_ % kFramesBetweenDraws == 0 && game_->draw().empty()) {
       complain(*game_, "Nothing is drawn");
     }
+    if (frames_run_ % kFramesBetweenAudits == 0) audit(*game_);
     if (frames_run_ % kFramesBetweenSceneChecks == 0) game_->check_scene();
   }
 }
