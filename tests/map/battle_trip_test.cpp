@@ -154,6 +154,20 @@ TEST_F(BattleTrip, AVictoryFellsTheCampAndTheMapSongGoesOnWhereItRested) {
   EXPECT_FALSE(game.room.exists<CameraLock>() || game.globals.dontdeselect);
 }
 
+TEST_F(BattleTrip, ASongThatEndsBehindTheCurtainIsFollowedOnlyAfterTheBattle) {
+  meet_camp(army({{kHeavy, 70}}));
+  const auto [voice, ending] = *songs.begin();
+  run(static_cast<int>((ending->seconds - game.audio.position(voice) - 2) * kFramesPerSecond));
+  tap_when_there("obj_prebattlefight");
+  run(kCurtainFrames - 10);
+  EXPECT_EQ(song(), "");
+  await("HUD_control_battle");
+  run(kWalkInFrames);
+  tap(BeginButton::kPlace);
+  return_to_island();
+  EXPECT_TRUE(song().starts_with("sound_mapsong") && song() != ending->name) << song();
+}
+
 TEST_F(BattleTrip, AWithdrawalCostsNothingAndARetreatCostsTheArmy) {
   const UnitCounts units = army({{kSlime, 20}});
   meet_camp(units);

@@ -229,6 +229,15 @@ TEST(MapButtons, SwitchThePauseAndLeadHomeAfterAQuestion) {
   EXPECT_FALSE(game.audio.playing(song));
 }
 
+TEST(MapButtons, PromiseNoContinueWhileTheOpeningAdviceHoldsTheSaveBack) {
+  TempDir files;
+  StagedMap game(files, 4);
+  game.globals.progress.level2tutorial = false;
+  game.step(90);
+  game.tap_named("obj_map_homebutton");
+  EXPECT_THAT(game.texts(), testing::Contains("It will start afresh next time."));
+}
+
 TEST(MapButtons, AnIslandThatWasLeftForTheMenusComesUpAfresh) {
   TempDir files;
   TestGame game(files);

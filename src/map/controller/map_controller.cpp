@@ -118,7 +118,10 @@ void MapController::timer(Game& game, int which) {
 
 void MapController::step(Game& game) {
   cull_island(game);
-  if (!armed(kLeave) && music.fade_if_ending(game)) arm(kNextSong, MapMusic::kFramesBetweenSongs);
+  // A song that began behind a closing curtain would only be cut off.
+  if (!curtain_closing(game) && music.fade_if_ending(game)) {
+    arm(kNextSong, MapMusic::kFramesBetweenSongs);
+  }
   move_camera(game, drag_);
   if (const auto tap = map_tap(game)) select_at(game, *tap);
   keep_bottom_bar_current(game);
