@@ -62,7 +62,8 @@ void clear_armies(Game& game) {
 /// A save does not say how long its island has been played. With the whole truce at each Continue,
 /// a player of short sittings would never be attacked.
 void shorten_truce(Game& game) {
-  game.room.first<Marshal>()->runningframes = kTruceFrames - kTruceFramesAfterContinue;
+  game.room.first<Marshal>()->runningframes =
+      truce_frames(game.globals.currentlevel) - kTruceFramesAfterContinue;
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ constexpr Page kSecondTutorial[]{
     {"Grey camps squat on good building plots. Clear all five for a star, and gather 1000 "
      "resources for another. The third is for the red king.",
      first<Camp>},
-    {"The reds will leave us be for five minutes or so. After that, towers and a wall make a fine "
-     "way of saying no. Tap Play when you are ready!",
+    {"The reds will leave us be for ten minutes or so. After that, mind: only an army standing on "
+     "a town defends it. Towers and a wall help. Tap Play when you are ready!",
      kHome},
 };
 
@@ -103,7 +103,7 @@ constexpr Page kWindMachineOpening[]{
      "hold it until it is full.",
      first<WindMachine>},
     {"The reds want it too, and are coming by balloon, more with every wave. Watch for their "
-     "landing marks, and give the machine's town towers, a wall and an army.",
+     "landing marks, and keep an army standing on the machine's town.",
      town<3>},
     {"We win when it is charged, all three towns are ours and no red is left. For stars, gather "
      "700 coins and take me into 5 battles. Carefully.",

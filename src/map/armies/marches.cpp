@@ -16,6 +16,8 @@ constexpr double kLeastMarchingStrength = 30;
 constexpr double kWantedOdds = 1.25;
 /// An army of this size has nothing more to wait for, and takes an even chance.
 constexpr int kImpatientSize = 90;
+/// Here the player meets a rival for the first time, and has the whole economy to learn.
+constexpr int kFirstRivalLevel = 2;
 
 /// Who stands in the way of a route.
 struct Resistance {
@@ -33,9 +35,10 @@ class Council {
 
   void decide() {
     army_.movecounter = 1;
-    if (army_.madeattackchoice && town_is_threatened()) return;
+    const std::optional<Point> quarry = choose_quarry();
+    if (!quarry && army_.madeattackchoice && town_is_threatened()) return;
     army_.madeattackchoice = false;
-    if (const std::optional<Point> goal = choose_goal()) {
+    if (const std::optional<Point> goal = quarry ? quarry : choose_goal()) {
       army_.madeattackchoice = army_.march_to(game_, *goal);
       if (army_.madeattackchoice) army_.leave_defence_point();
     } else if (const Town* base = choose_base()) {
@@ -108,6 +111,18 @@ class Council {
            !game_.room.all<Army>(army_.clan).where(heads_there).any();
   }
 
+  /// A king who has lost his last town is hunted down, or the island would never end.
+  std::optional<Point> choose_quarry() const {
+    const auto players = [](const Stronghold& place) {
+      return place.town() && place.owner() == Clan::kGreen;
+    };
+    if (std::ranges::any_of(places_, players)) return std::nullopt;
+    const auto is_king = [](const Army& army) { return in_play(army) && army.has_king(); };
+    const Army* king = game_.room.all<Army>(Clan::kGreen).where(is_king).first();
+    if (!king || !safe_way_to(king->position(), 0)) return std::nullopt;
+    return king->position();
+  }
+
   std::optional<Point> choose_goal() const {
     if (game_.room.exists<WindMachine>()) {
       // These raiders have come for the machine, whatever guards it.
@@ -167,6 +182,8 @@ class Council {
 };
 
 }  // namespace
+
+int truce_frames(int level) { return level == kFirstRivalLevel ? 2 * kTruceFrames : kTruceFrames; }
 
 void hold_council(Game& game, bool truce) {
   const std::vector<Stronghold> places = strongholds(game);

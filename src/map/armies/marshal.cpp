@@ -52,7 +52,7 @@ void Marshal::step(Game& game) {
   if (game.globals.paused != 0 || battle_pending(game)) return;
   taps_.step(game);
   if (map_paused(game)) return;
-  const bool truce = ++runningframes < kTruceFrames;
+  const bool truce = ++runningframes < truce_frames(game.globals.currentlevel);
   if (runningframes % kFramesBetweenCouncils == 0) hold_council(game, truce);
   share_out_spots(game);
   decide_meetings(game, truce);
