@@ -18,7 +18,7 @@ struct Force {
 };
 
 // In plain slimes that would do as well on the battlefield.
-inline constexpr PerUnitKind<double> kUnitStrengths{{1, 1.7, 2.8, 1.6, 1.8, 0.9, 11, 16}};
+inline constexpr PerUnitKind<double> kUnitStrengths{{1, 1.7, 2.8, 1.6, 1.8, 0.9, 15, 16}};
 inline constexpr double kTowerStrength = 16;
 inline constexpr double kGatewallStrength = 28;
 

@@ -120,13 +120,14 @@ class General {
     return most;
   }
 
-  /// The best warriors, since an army's size is limited; plain slimes where resources lack.
+  /// The best warriors, since an army's size is limited. Big slimes need no resources.
   void recruit_in(const Town& town) {
     const int room = room_for_recruits(town);
-    const bool rich = game_.globals.coins[kUs] >= kCoinsToSpare;
-    for (const UnitKind kind : {UnitKind::kHeavy, UnitKind::kMedium}) {
-      const int count = std::min(room, affordable(town, kind));
-      if (count >= kSmallestOrder && (kind == UnitKind::kHeavy || rich || ambitions_.numbers)) {
+    for (const UnitKind kind :
+         {UnitKind::kHeavy, ambitions_.numbers ? UnitKind::kSlime : UnitKind::kBig}) {
+      const int weight = kUnitTerms[kind].weight;
+      const int count = std::min(room / weight, affordable(town, kind));
+      if (count * weight >= kSmallestOrder) {
         by_taps::recruit(hands_, *barracks_of(town), kind, count);
         return;
       }
