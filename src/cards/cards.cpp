@@ -31,7 +31,7 @@ void create_card_controls(Game& game) {
 
 void create_vs_texts(Game& game) {
   for (const Clan clan : kRivalClans) {
-    if (on_field(game, clan)) add_vs_text(game);
+    if (on_field(game, clan)) add_vs_text(game, clan);
   }
 }
 

@@ -16,6 +16,8 @@ constexpr double kLastSlotX = kViewSize.width - kSlotWidth / 2;
 /// Behind the stars that a magnet gives off, and in front of the whole field.
 constexpr double kBarDepth = -8000;
 
+constexpr Sprite spr_versus{.name = "spr_versus", .size = {52, 52}};
+
 struct IconLook {
   std::string_view type_name;
   const Sprite* sprite;
@@ -36,16 +38,20 @@ void lay_out(Game& game);
 
 class VsText final : public Instance {
  public:
-  VsText() { depth = kBarDepth; }
+  explicit VsText(Clan rival) : rival_(rival) { depth = kBarDepth; }
 
   void step(Game& game) override { lay_out(game); }
   void draw(const Game&, Canvas& canvas) const override {
+    canvas.sprite(spr_versus, 0, position(), {.palette = palette_of(rival_)});
     canvas.text(unitcountfont, "VS", position());
   }
   std::string type_name() const override { return "obj_battlevstext"; }
   void describe(Fields& fields) override { fields.add("positionx", positionx); }
 
   double positionx = kFirstSlot.x;
+
+ private:
+  Clan rival_;
 };
 
 template <class Visit>
@@ -100,6 +106,6 @@ void IconBar::add(Game& game, SlotIcon& icon) {
   lay_out(game);
 }
 
-void add_vs_text(Game& game) { game.room.create_in_view<VsText>(kFirstSlot); }
+void add_vs_text(Game& game, Clan rival) { game.room.create_in_view<VsText>(kFirstSlot, rival); }
 
 }  // namespace oozeholm

@@ -29,6 +29,6 @@ class IconBar : public BattleControl {
   PerClan<int> next_slot_{{0, 0, 1, 1, 1}};
 };
 
-void add_vs_text(Game& game);
+void add_vs_text(Game& game, Clan rival);
 
 }  // namespace oozeholm

@@ -46,6 +46,8 @@ inline constexpr Sprite spr_map_gatewallbeingbuilt =
 /// The far half of the ring, which goes under the houses or the tents.
 inline constexpr Sprite spr_map_gatewallrear =
     same_sheet(spr_map_gatewall, "spr_map_gatewallrear", 5);
+inline constexpr Sprite spr_map_gatewallrearbeingbuilt =
+    same_sheet(spr_map_gatewall, "spr_map_gatewallrearbeingbuilt", 7);
 inline constexpr Sprite spr_towngatewallselected =
     same_sheet(spr_map_gatewall, "spr_towngatewallselected", 6);
 

@@ -31,9 +31,11 @@ std::optional<Mark> first(const Game& game) {
   return mark_of(game.room.all<T>().where([](const T& thing) { return thing.y > 0; }).first());
 }
 
-template <int kX, int kY>
-std::optional<Mark> on_screen(const Game& game) {
-  return Mark{game.room.in_view({kX, kY}), true};
+/// A whole row of the bottom left panel, so that the arrow leaves its figure in sight.
+template <int kY>
+std::optional<Mark> panel_row(const Game& game) {
+  constexpr double kRowEnd = 140;
+  return Mark{game.room.in_view({kRowEnd / 2, kY}), true, kRowEnd};
 }
 
 constexpr Page::Subject kHome = town<1>;
@@ -41,8 +43,8 @@ constexpr Page::Subject kOurKing = king<Clan::kGreen>;
 constexpr Page::Subject kRedKing = king<Clan::kRed>;
 constexpr Page::Subject kBlueKing = king<Clan::kBlue>;
 constexpr Page::Subject kYellowKing = king<Clan::kYellow>;
-constexpr Page::Subject kCards = on_screen<40, 599>;
-constexpr Page::Subject kCoins = on_screen<40, 636>;
+constexpr Page::Subject kCards = panel_row<599>;
+constexpr Page::Subject kCoins = panel_row<636>;
 
 // ---- Openings. Each ends with the view back home. ----
 

@@ -21,9 +21,10 @@ constexpr Point kTagPlace{0, 50};
 
 constexpr Font kCaptionFont{Typeface::kTitle, 14, 2};
 constexpr Font kTagFont{Typeface::kTitle, 15};
-constexpr double kTagWidth = 80;
-constexpr Size kTagIconSize{17, 17};
-constexpr double kTagDigitWidth = 7.5;
+constexpr Font kPriceFont{Typeface::kTitle, 19};
+constexpr double kTagWidth = 82;
+constexpr Size kTagIconSize{18, 18};
+constexpr double kTagDigitWidth = 9.5;
 
 /// The figures share the tag evenly, each behind its picture.
 void draw_price(Canvas& canvas, const Offer& offer, Point tag) {
@@ -34,7 +35,7 @@ void draw_price(Canvas& canvas, const Offer& offer, Point tag) {
     const double figure_width = kTagDigitWidth * static_cast<double>(figure.size());
     icon_of(*each.of).draw(canvas, Box::centred(middle - Point{figure_width / 2, 0}, kTagIconSize));
     const Colour colour = offer.refund ? kGainGreen : each.lacking ? kLossRed : kWhite;
-    canvas.text(kTagFont, figure, middle + Point{kTagIconSize.width / 2, 0}, {.colour = colour});
+    canvas.text(kPriceFont, figure, middle + Point{kTagIconSize.width / 2, 0}, {.colour = colour});
     middle.x += share;
   }
 }

@@ -265,7 +265,7 @@ void UnitOrder::draw_units(const Game& game, Canvas& canvas) const {
 
   Point at{x - 230, y + 14};
   for (const UnitKind kind : kinds_) {
-    const Style look{.alpha = units_[kind] > 0 ? 1 : 0.45, .palette = palette_of(Clan::kGreen)};
+    const Style look{.alpha = units_[kind] > 0 ? 1 : 0.65, .palette = palette_of(Clan::kGreen)};
     icon_of(kind).draw(canvas, Box::centred(at, {46, 46}), look);
     canvas.text(unitcountfont, std::to_string(units_[kind]), at + Point{36, 6},
                 {.alpha = look.alpha});
@@ -275,13 +275,16 @@ void UnitOrder::draw_units(const Game& game, Canvas& canvas) const {
 
 void UnitOrder::draw_bill(const Game& game, Canvas& canvas) const {
   Point at{x + 88, y - 27};
-  for (const BillLine& line : lines_of(game, territory_, units_)) {
+  // An empty order has no bill, so the price of the chosen kind stands in its place.
+  const bool empty = head_count(units_) == 0;
+  for (const BillLine& line :
+       lines_of(game, territory_, empty ? with_more({}, chosen_, 1) : units_)) {
     icon_of(*line.icon).draw(canvas, Box::centred(at, {24, 24}));
     canvas.text(
         resourcefont, std::to_string(line.due), at + Point{50, 0},
         {.horizontal = Align::kEnd, .colour = line.due > line.available ? kLossRed : kWhite});
-    canvas.text(kLabelFont, "of your " + std::to_string(line.available), at + Point{58, 1},
-                {.horizontal = Align::kStart, .colour = kLabelColour});
+    canvas.text(kLabelFont, empty ? "each" : "of your " + std::to_string(line.available),
+                at + Point{58, 1}, {.horizontal = Align::kStart, .colour = kLabelColour});
     at.y += 27;
   }
 }

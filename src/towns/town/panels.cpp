@@ -8,6 +8,9 @@
 namespace oozeholm {
 namespace {
 
+/// At full size a building would stick out of its place in a panel.
+constexpr double kPreviewScale = 0.8;
+
 /// A picture at an offset from a panel's anchor.
 struct Piece {
   const Sprite* sprite = nullptr;
@@ -69,7 +72,7 @@ constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1098, 634}};
 constexpr PerTownWork<WorkPreview> kWorkPreviews{{{
     {{&spr_addhouse, {1098, 610}}, {}, "+", 1132, {&spr_townaddhouseaddon, {1103, 667}}},
     {{&spr_watchtower, {1098, 604}}, kDefendingArcher, "+def", 1132, {}},
-    {{&spr_gatewall, {1098, 597}}, kDefendingArcher, "+def", 1135, {}},
+    {{&spr_gatewall, {1098, 597}, 0, kPreviewScale}, kDefendingArcher, "+def", 1135, {}},
 }}};
 
 void draw_work_preview(const Panel& panel, TownWork work) {
@@ -94,9 +97,6 @@ void draw_stocks(const Panel& panel, const Town& town) {
 }
 
 // ---- The plot panel: x in view coordinates, y from the middle of the slot ----
-
-/// At full size a building would stick out of its slot.
-constexpr double kPreviewScale = 0.8;
 
 struct BuildingPreview {
   Piece picture;

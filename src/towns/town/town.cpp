@@ -139,6 +139,7 @@ void Town::draw(const Game&, Canvas& canvas) const {
     }
   };
 
+  if (gatewall && !drawgatewall) canvas.sprite(spr_map_gatewallrearbeingbuilt, 0, position(), look);
   defences.draw_rear(canvas);
   if (infoselected) canvas.sprite(spr_townselected, townlevel - 1, position());
   draw_houses(true);
