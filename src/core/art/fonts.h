@@ -8,7 +8,7 @@ namespace oozeholm {
 inline constexpr Font mainmenufont{Typeface::kTitle, 56, 4};
 inline constexpr Font mainmenufontsmaller{Typeface::kTitle, 38, 3};
 inline constexpr Font mainmenufontverysmall{Typeface::kTitle, 24, 2};
-inline constexpr Font mainmenustargoals{Typeface::kSentence, 14};
+inline constexpr Font mainmenustargoals{Typeface::kSentence, 17};
 inline constexpr Font speechfontsmall{Typeface::kSentence, 19};
 inline constexpr Font resourcefont{Typeface::kTitle, 19, 2};
 inline constexpr Font unitcountfont{Typeface::kTitle, 22, 2};

@@ -20,20 +20,21 @@ constexpr Sprite spr_main_menu_chooselevelconfirm =
     level_look("spr_main_menu_chooselevelconfirm", 1);
 constexpr Sprite spr_main_menu_lockicon{.name = "spr_main_menu_lockicon", .size = {56, 60}};
 constexpr Sprite spr_main_menu_stargrid{
-    .name = "spr_main_menu_stargrid", .size = {464, 144}, .origin = {278, 72}, .frames = 2};
+    .name = "spr_main_menu_stargrid", .size = {620, 180}, .origin = {310, 90}, .frames = 2};
 constexpr Sprite spr_main_menu_map_model{
-    .name = "spr_main_menu_map_model", .size = {104, 104}, .frames = kLastLevel};
+    .name = "spr_main_menu_map_model", .size = {128, 128}, .frames = kLastLevel};
 
 constexpr Point kStarOffsets[] = {{-29, 48}, {0, 20}, {29, 48}};
 constexpr Point kOnlyStarOffset{0, 34};
 constexpr Colour kLockedTint = rgb(0xa9a6c0);
 
 // The goal panel, in the view.
-constexpr Point kStarGridAt{646, 575};
-constexpr Point kIslandPictureAt{437, 575};
-constexpr double kGoalStarX = 511;
-constexpr double kGoalTextX = 531;
-constexpr double kGoalRowsY[] = {546, 576, 605};
+constexpr Point kStarGridAt{600, 594};
+constexpr Point kIslandPictureAt{380, 593};
+constexpr double kGoalStarX = 482;
+constexpr double kGoalTextX = 502;
+constexpr double kGoalRowsY[] = {545, 593, 641};
+constexpr double kSecondLineGap = 20;
 
 void draw_goal(Canvas& canvas, double row_y, bool met, const GoalText& goal) {
   canvas.sprite(met ? spr_bottomleftmenucollectedstar : spr_bottomleftmenublankstar, 0,
@@ -42,8 +43,12 @@ void draw_goal(Canvas& canvas, double row_y, bool met, const GoalText& goal) {
     canvas.text(mainmenustargoals, std::string(line), canvas.in_view({kGoalTextX, y}),
                 {Align::kStart});
   };
-  write(goal.first_line, goal.second_line.empty() ? row_y : row_y - 6);
-  write(goal.second_line, row_y + 8);
+  if (goal.second_line.empty()) {
+    write(goal.first_line, row_y);
+  } else {
+    write(goal.first_line, row_y - kSecondLineGap / 2);
+    write(goal.second_line, row_y + kSecondLineGap / 2);
+  }
 }
 
 }  // namespace
