@@ -151,11 +151,11 @@ TEST(FirstStrike, AHeadOnClashGoesByRank) {
     Harm to_target;
     int marks;
   } cases[] = {
-      {kSlime, kSpear, kDazed, kDazed, 0},   {kSpear, kMedium, kDazed, kNone, 0},
-      {kMedium, kSlime, kNone, kDazed, 0},   {kMedium, kHeavy, kDazed, kNone, 0},
-      {kHeavy, kHeavy, kDazed, kDazed, 0},   {kSlime, kBig, kCrushed, kNone, 1},
-      {kHeavy, kBig, {10, false}, kNone, 1}, {kBig, kHeavy, kNone, kCrushed, 1},
-      {kBig, kBig, kCrushed, kCrushed, 1},
+      {kSlime, kSpear, kDazed, kDazed, 0},    {kSpear, kMedium, kDazed, kNone, 0},
+      {kMedium, kSlime, kNone, kDazed, 0},    {kMedium, kHeavy, kDazed, kNone, 0},
+      {kHeavy, kHeavy, kDazed, kDazed, 0},    {kSlime, kBig, kCrushed, kNone, 1},
+      {kMedium, kBig, {10, false}, kNone, 1}, {kHeavy, kBig, {10, false}, kNone, 1},
+      {kBig, kHeavy, kNone, kCrushed, 1},     {kBig, kBig, kCrushed, kCrushed, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(std::string(kUnitStems[each.charger]).append(kUnitStems[each.target]));
