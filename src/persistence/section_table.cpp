@@ -32,10 +32,10 @@ constexpr BuildingRow kBuildingRows[]{
 
 void add_camps_and_towns(Table& table) {
   // Without its garrison, a camp that was coming down would block its plot for good.
-  table.push_back({{"camps", 8, KindCode::kCamp},
-                   Contents<Camp>{.holds = [](const Camp& camp) { return !camp.falling(); },
-                                  .source = recreated_on_island<Camp>(),
-                                  .fields = camp_fields}});
+  table.push_back(
+      {camp_format(), Contents<Camp>{.holds = [](const Camp& camp) { return !camp.falling(); },
+                                     .source = recreated_on_island<Camp>(),
+                                     .fields = camp_fields}});
   table.push_back(
       {town_format(),
        Contents<Town>{.source = matched<Town>, .fields = town_fields, .settle = settle_town}});
@@ -115,6 +115,8 @@ void add_extras(Table& table, int level) {
 }  // namespace
 
 SectionFormat stump_format() { return {"findcutdowntrees", 2}; }
+
+SectionFormat camp_format() { return {"camps", 8, KindCode::kCamp}; }
 
 SectionFormat town_format() { return {"townsave", 34, KindCode::kTown}; }
 

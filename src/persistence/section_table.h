@@ -5,8 +5,10 @@
 
 namespace oozeholm {
 
-/// These two are also read before the restore: for the cut trees, and to judge the file.
+/// These are also read apart from the restore: for the cut trees, to judge the file, and to clear
+/// the island for it.
 SectionFormat stump_format();
+SectionFormat camp_format();
 SectionFormat town_format();
 
 /// For a campaign level or `kConquestLevel`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "map/armies/marches.h"
 #include "map/armies/marshal.h"
@@ -45,10 +46,17 @@ void clear_buildings(Game& game) {
   game.room.destroy_all<TownWorker>();
 }
 
-void clear_camps(Game& game) {
+/// A camp that fell in play left its marker point behind, where armies may stand or be heading.
+/// Only the camps that the save brings back make theirs anew.
+void clear_camps(Game& game, const IniFile& file) {
+  const SectionFormat format = camp_format();
+  std::vector<Point> saved;
+  for (const Record& record : format.read(file)) saved.push_back(format.position_in(record));
   for (Camp& camp :
        game.room.all<Camp>().where([](const Camp& each) { return each.on_island(); })) {
-    game.room.destroy(*game.room.all<MarkerPoint>().nearest(camp.position() + kDoorstep));
+    if (std::ranges::find(saved, camp.position()) != saved.end()) {
+      game.room.destroy(*game.room.all<MarkerPoint>().nearest(camp.position() + kDoorstep));
+    }
     game.room.destroy(camp);
   }
 }
@@ -109,7 +117,7 @@ void restore_cut_trees(Game& game, const IniFile& file) {
 
 void restore_world(Game& game, const IniFile& file) {
   clear_buildings(game);
-  clear_camps(game);
+  clear_camps(game, file);
   clear_armies(game);
   shorten_truce(game);
   game.room.first<StatusPanel>()->territorycount =

@@ -151,6 +151,26 @@ TEST_F(EntryTest, ACampThatWasComingDownStaysDown) {
   EXPECT_FALSE(game->room.all<PlotIcon>().nearest(StoredMap::kGreyCamp)->under_camp(*game));
 }
 
+TEST_F(EntryTest, AFallenCampLeavesItsStandingSpotForArmiesOnTheirWay) {
+  const auto king = [&]() -> Army& {
+    const auto on_island = [](const Army& army) { return army.on_island(); };
+    return *game->room.all<Army>(Clan::kGreen).where(on_island).first();
+  };
+  run_map(play());
+  game->room.all<Camp>().nearest(StoredMap::kGreyCamp)->arm(Camp::kDemolition, 1);
+  game->step(30);
+  ASSERT_EQ(game->room.all<Camp>().count(), 2);
+  const Point spot = StoredMap::kGreyCamp + kDoorstep;
+  MarkerPoint& left = *game->room.all<MarkerPoint>().nearest(spot);
+  ASSERT_EQ(left.position(), spot) << "the spot went with the camp";
+  ASSERT_TRUE(king().march_to(*game, left));
+
+  save_and_reenter();
+  EXPECT_EQ(game->room.all<MarkerPoint>().nearest(spot)->position(), spot);
+  ASSERT_TRUE(king().target);
+  EXPECT_EQ(king().target->position(), spot) << "the king would march to the grey town";
+}
+
 TEST_F(EntryTest, NoPlotIconRemainsUnderABuilding) {
   play();
   make_building(*game, *game->room.all<PlotIcon>().nearest({1060, 1200}), BuildingKind::kFarm);
