@@ -79,7 +79,9 @@ void SharingArrow::draw_end(const Game&, Canvas& canvas) const {
   if (!showarrow) return;
   const int status = static_cast<int>(arrowimage);
   canvas.sprite(spr_sharingarrow, status, position(), style());
-  canvas.sprite(spr_sharinggoods, status, position());
+  // On the middle of the shaft, so that the head still shows which way the goods go.
+  constexpr double kGoodsBack = 12;
+  canvas.sprite(spr_sharinggoods, status, position() - heading(image_angle) * kGoodsBack);
 }
 
 void SharingArrow::describe(Fields& fields) {
