@@ -35,6 +35,7 @@ constexpr std::string_view kTypeNames[] = {
     "obj_map_(town|camp|mine)",
     "obj_build_here_icon(_depth)?",
     "obj_mouseclickmarker",
+    "obj_armybadges",
     "obj_map_{}(farm|woodcamp|market|shrine|barracks|archery)",
     "par_{}structure",
     "obj_map_(grey)?shrine_depth",

@@ -130,8 +130,20 @@ void Army::draw(const Game&, Canvas& canvas) const {
   const Point at = position() + shown_at_;
   if (selected) canvas.sprite(spr_armyselected, 0, at);
   canvas.sprite(*sprite, image_index, at, style());
-  canvas.sprite(spr_armybadge, 0, at + kBadgeOffset, {.palette = palette});
-  canvas.text(captionfont, std::to_string(size()), at + kBadgeOffset);
+}
+
+void Army::draw_badge(Canvas& canvas) const {
+  const Point at = position() + shown_at_ + kBadgeOffset;
+  canvas.sprite(spr_armybadge, 0, at, {.palette = palette});
+  canvas.text(captionfont, std::to_string(size()), at);
+}
+
+void ArmyBadges::create(Game& game) { depth = kArmyBadgeDepth - game.room.size.height; }
+
+void ArmyBadges::draw(const Game& game, Canvas& canvas) const {
+  for (const Army& army : game.room.all<Army>()) {
+    if (army.visible && army.on_island()) army.draw_badge(canvas);
+  }
 }
 
 void Army::draw_route(Canvas& canvas) const {

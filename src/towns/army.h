@@ -38,6 +38,8 @@ class Army final : public Instance {
   /// Makes the point its `target`, and gives up the one it had. Null claims none.
   void claim(Game& game, MarkerPoint* point);
   void leave_defence_point();
+  /// Its size, on a badge below it. `ArmyBadges` draws it.
+  void draw_badge(Canvas& canvas) const;
 
   const Clan clan;
   UnitCounts units;
@@ -69,6 +71,14 @@ class Army final : public Instance {
   bool walking_ = false;
   Point shown_at_;    ///< From its position to its picture.
   Point located_at_;  ///< Where `linkedtotown` was last looked up.
+};
+
+/// Draws every army's badge over all the armies, so that one standing in front hides no other's.
+class ArmyBadges final : public Instance {
+ public:
+  void create(Game& game) override;
+  void draw(const Game& game, Canvas& canvas) const override;
+  std::string type_name() const override { return "obj_armybadges"; }
 };
 
 /// Takes an army out of play: it gives up its points, and its clan may raise another.

@@ -13,6 +13,8 @@ inline constexpr double kFrontHouseSiteDepth = -9011;
 inline constexpr double kDefenceSiteDepth = -9012;
 /// Less the army's y.
 inline constexpr double kArmyDepth = -9100;
+/// Less the room's height: in front of every army.
+inline constexpr double kArmyBadgeDepth = kArmyDepth - 1;
 /// Whatever flies.
 inline constexpr double kSkyDepth = -14000;
 inline constexpr double kIndicatorDepth = -15000;

@@ -69,6 +69,7 @@ void MapController::create(Game& game) {
 
   reset_island_state(game.globals);
   make_sentinels(game);
+  game.room.create<ArmyBadges>(position());
   apply_level_table(game, *this, level);
   build_path_grid(game, path_grid_area(level, game.room.size));
   create_hud(game);
