@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/begin.h"
 #include "frontend/curtain.h"
 #include "map/advice/speech_menu.h"
@@ -107,6 +109,53 @@ TEST_F(Tutorial, CopesWithAPlayerWhoDoesOtherThingsFirst) {
 
   EXPECT_TRUE(follow_to_the_end());
   EXPECT_EQ(home.predictedtownlevel, 2) << "the house was not asked for again";
+}
+
+TEST_F(Tutorial, TheRingAndTheArrowLeaveTheKingsLinesAndTheHintReadable) {
+  const auto expect_clear = [&](std::string_view where) {
+    std::vector<Box> lines;
+    for (const char* line : {"spr_noticestrip", "spr_speechpanel", "spr_map_hint"}) {
+      std::ranges::copy(game.drawn(line), std::back_inserter(lines));
+    }
+    for (const char* marker : {"spr_advicering", "spr_advicearrow"}) {
+      for (const Box& drawn : game.drawn(marker)) {
+        const auto crosses = [&](const Box& line) { return line.overlaps(drawn); };
+        EXPECT_FALSE(std::ranges::any_of(lines, crosses)) << marker << " " << where;
+      }
+    }
+  };
+  const auto mark = [&] {
+    const Tutor* tutor = game.room.first<Tutor>();
+    return tutor ? tutor->prompt().mark : std::nullopt;
+  };
+  // The first thing on the island that the king points at, at every height in the view, with his
+  // speech at the top and then without.
+  const auto follow_until = [&](const auto& wanted) {
+    for (int turn = 0; turn < 40 && !wanted(); ++turn) follow_arrow();
+    return wanted();
+  };
+  ASSERT_TRUE(follow_until([&] { return mark() && !mark()->on_screen; }));
+  for (const bool speech : {true, false}) {
+    if (!speech) hear_out(game);
+    game.step(60);
+    const Point thing = mark()->at;
+    for (double y = 0; y <= 700; y += 20) {
+      for (const double x : {160.0, 400.0, 600.0, 900.0, 1060.0}) {
+        game.room.set_view(thing - Point{x, y});
+        for (int frame = 0; frame < 30; frame += 6) {
+          game.step(6);
+          expect_clear("at " + std::to_string(x) + ", " + std::to_string(y));
+        }
+      }
+    }
+  }
+  // A button of the bottom bar, under the hint line.
+  ASSERT_TRUE(follow_until(
+      [&] { return mark() && mark()->on_screen && mark()->at.y - game.room.view().y > 560; }));
+  for (int frame = 0; frame < 30; ++frame) {
+    game.step();
+    expect_clear("on the bar");
+  }
 }
 
 }  // namespace

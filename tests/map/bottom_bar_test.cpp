@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "ground/layers.h"
 #include "map/hud/map_buttons.h"
 #include "support/staged_map.h"
 #include "towns/buildings/army_building.h"
+#include "towns/running_state.h"
+#include "towns/town/sharing.h"
 
 namespace oozeholm {
 namespace {
@@ -130,6 +134,79 @@ TEST_F(BottomBar, ShareModeCyclesWhatAPartnerGetsUntilAnyWayOut) {
     EXPECT_FALSE(game.room.tiles.visible(share_target_depth(2)));
   }
   EXPECT_EQ(game.home().sharing[0].status, Sharing::kResources);
+}
+
+TEST_F(BottomBar, ShareModeReachesPartnersOutOfSightByBadges) {
+  game.neighbour().owner = kGreen;
+  const Sharing& status = game.home().sharing[0].status;
+  game.tap(game.home());
+  game.tap_named("obj_town_shareresources");
+
+  // A label is a little lower than a finger, so a tap just over it counts.
+  ASSERT_EQ(game.drawn("spr_townlabel").size(), 1);
+  const Box label = game.drawn("spr_townlabel")[0];
+  game.tap({label.centre().x, label.top - 3});
+  EXPECT_EQ(status, Sharing::kBoth);
+  EXPECT_TRUE(game.drawn("spr_sharebadge").empty());
+
+  // Looking away, the partner is found at the edge of the open map, clear of every panel.
+  game.room.set_view(game.home().position() - Point{1000, 350});
+  game.step();
+  EXPECT_TRUE(game.drawn("spr_townlabel").empty());
+  ASSERT_EQ(game.drawn("spr_sharebadge").size(), 1);
+  const Box badge = game.drawn("spr_sharebadge")[0];
+  EXPECT_TRUE(Box::from_corner({}, {1200, 700}).grown(-10).contains(badge.centre()));
+  for (const MapControl& control : game.room.all<MapControl>()) {
+    EXPECT_FALSE(control.box().moved(Point{} - game.room.view()).overlaps(badge))
+        << control.type_name();
+  }
+  game.tap(badge.centre());
+  EXPECT_EQ(status, Sharing::kFood);
+  EXPECT_TRUE(game.home().selected && game.globals.dontdeselect);
+  game.check_scene();
+}
+
+TEST_F(BottomBar, EveryTargetOfAFingerIsAtLeast44PixelsEachWay) {
+  constexpr double kFinger = 44;
+  // The counters of the corner panel only show figures.
+  const std::set<std::string> shows_only{"obj_coins", "obj_map_battlecards",
+                                         "obj_total_slime_armies"};
+  const auto expect_fit = [&](const Box& box, const std::string& what) {
+    EXPECT_GE(box.width(), kFinger) << what;
+    EXPECT_GE(box.height(), kFinger) << what;
+  };
+  const auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    for (const MapControl& control : game.room.all<MapControl>()) {
+      if (!shows_only.contains(control.type_name())) expect_fit(control.box(), control.type_name());
+    }
+    for (const PlotObject& thing : game.room.all<PlotObject>()) {
+      expect_fit(thing.box(), thing.type_name());
+    }
+    for (const Town& town : game.room.all<Town>()) expect_fit(town.box(), town.type_name());
+    for (const Army& army : game.room.all<Army>()) expect_fit(army.box(), army.type_name());
+    for (const SharingArrow& arrow : game.room.all<SharingArrow>()) {
+      expect_fit(arrow.box(), arrow.type_name());
+    }
+    for (const Box& badge : game.drawn("spr_sharebadge")) expect_fit(badge, "a share badge");
+  };
+  check("the island, paused");
+  game.tap(game.home());
+  check("the town");
+  game.neighbour().owner = kGreen;
+  game.tap_named("obj_town_shareresources");
+  game.room.set_view(game.home().position() - Point{1000, 350});
+  game.step();
+  check("share mode");
+  game.tap_named("obj_town_shareresources");
+  game.tap(game.plot(2));
+  check("a free plot");
+  select_finished(BuildingKind::kArchery);
+  check("an archery range");
+  game.tap_named("obj_plusarmybutton");
+  check("its shop");
+  game.tap(*game.room.first<PlayButtonBase>());
+  check("the island, running");
 }
 
 class UnitBuying : public BottomBar {

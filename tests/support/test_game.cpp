@@ -1,5 +1,6 @@
 #include "support/test_game.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -62,6 +63,27 @@ std::vector<std::string> TestGame::sprites() const {
       const Palette* palette = each->style.palette;
       found.push_back(with_word(each->sprite->name, palette ? palette->word : ""));
     }
+  }
+  return found;
+}
+
+std::vector<Box> TestGame::drawn(std::string_view sprite) const {
+  std::vector<Box> found;
+  for (const auto& drawing : draw()) {
+    const auto* each = std::get_if<SpriteDrawing>(&drawing);
+    if (!each || each->sprite->name != sprite) continue;
+    const Box local = each->sprite->box();
+    const Point along = heading(each->style.angle) * each->style.xscale;
+    const Point across = heading(each->style.angle - 90) * each->style.yscale;
+    Box box{each->at.x, each->at.y, each->at.x, each->at.y};
+    for (const double x : {local.left, local.right}) {
+      for (const double y : {local.top, local.bottom}) {
+        const Point corner = each->at + along * x + across * y;
+        box = {std::min(box.left, corner.x), std::min(box.top, corner.y),
+               std::max(box.right, corner.x), std::max(box.bottom, corner.y)};
+      }
+    }
+    found.push_back(box);
   }
   return found;
 }

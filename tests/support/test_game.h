@@ -30,6 +30,9 @@ class TestGame : public Game {
   std::vector<std::string> texts() const;
   /// The names of the sprites of the present frame.
   std::vector<std::string> sprites() const;
+  /// In view coordinates, where the present frame puts each picture of a sprite, as scaled and
+  /// turned.
+  std::vector<Box> drawn(std::string_view sprite) const;
   /// The sounds started since the last call.
   std::vector<std::string> sounds();
 

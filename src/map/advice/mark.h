@@ -17,10 +17,14 @@ struct Mark {
 std::optional<Mark> mark_of(const Instance* thing);
 std::optional<Mark> mark_of_control(const Instance* control);
 
-/// False for what lies outside the view, or under a menu.
+/// False for what lies outside the view, or under a menu, and for a thing so close to the king's
+/// lines or the news that its ring or its arrow would cross them.
 bool in_sight(const Game& game, const Mark& mark);
 
 /// For what is out of sight, the arrow points the way from the edge of the view.
 void draw_arrow(const Game& game, Canvas& canvas, const Mark& mark);
+
+/// In the room, what the ring and the arrow around a mark in sight may cover as they pulse and bob.
+std::optional<Box> marker_extent(const Game& game, const Mark& mark);
 
 }  // namespace oozeholm

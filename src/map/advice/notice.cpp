@@ -36,11 +36,21 @@ void Notice::step(Game& game) {
   if (showing(game) && ++age_ >= kShownFrames) game.room.destroy(*this);
 }
 
+Point Notice::place(const Game& game) const {
+  const bool covered = game.room.all<SpeechPanel>().at(game.room.in_view(kPlace));
+  return game.room.in_view(covered ? kPlaceUnderSpeech : kPlace);
+}
+
 void Notice::draw_end(const Game& game, Canvas& canvas) const {
   if (!showing(game)) return;
-  const bool covered = game.room.all<SpeechPanel>().at(canvas.in_view(kPlace));
   const double alpha = std::min(1.0, 1.0 * std::min(age_, kShownFrames - age_) / kFadeFrames);
-  draw_strip(canvas, canvas.in_view(covered ? kPlaceUnderSpeech : kPlace), kind_, text_, alpha);
+  draw_strip(canvas, place(game), kind_, text_, alpha);
+}
+
+std::optional<Box> news_strip(const Game& game) {
+  const Notice* shown = game.room.first<Notice>();
+  if (!shown || !shown->showing(game)) return std::nullopt;
+  return spr_noticestrip.box().moved(shown->place(game));
 }
 
 void announce(Game& game, std::string text, Notice::Kind kind) {

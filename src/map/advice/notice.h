@@ -1,6 +1,8 @@
 // A line of news at the top of the view: a town won or lost, a king fallen, a star earned.
 #pragma once
 
+#include <optional>
+
 #include "platform/instance.h"
 
 namespace oozeholm {
@@ -20,13 +22,18 @@ class Notice final : public Instance {
   void draw_end(const Game& game, Canvas& canvas) const override;
   std::string type_name() const override { return "obj_map_notice"; }
 
- private:
   bool showing(const Game& game) const;
+  /// The middle of its strip, in the room.
+  Point place(const Game& game) const;
 
+ private:
   std::string text_;
   Kind kind_;
   int age_ = 0;  ///< Frames shown.
 };
+
+/// Where the notice that is showing lies in the room.
+std::optional<Box> news_strip(const Game& game);
 
 void announce(Game& game, std::string text, Notice::Kind kind = Notice::Kind::kNews);
 

@@ -3,6 +3,7 @@
 #include "core/art/fonts.h"
 #include "core/game.h"
 #include "core/ui/speech_panel.h"
+#include "map/advice/tutor.h"
 #include "map/extras/wind_machine.h"
 #include "map/menus/bar_button.h"
 #include "map/menus/unit_buying.h"
@@ -19,6 +20,7 @@ constexpr Font kHintFont{Typeface::kSentence, 17};
 constexpr Point kOverTheBar{640, 572};
 constexpr Point kOverTheOrder{585, 458};
 constexpr Point kTextOffset{12, -2};
+constexpr double kClearanceOverMarker = 4;
 
 struct Hint {
   enum Tone { kPlain, kWarning, kQuestion };
@@ -84,6 +86,18 @@ std::optional<Hint> present_hint(const Game& game) {
   return button ? hint_for(game, *button) : hint_for_bar(buttons.first()->subject());
 }
 
+/// Over the bar, or over the king's ring and arrow where they would cross it.
+Point place_of_hint(const Game& game) {
+  Point at = game.room.in_view(game.room.exists<UnitOrder>() ? kOverTheOrder : kOverTheBar);
+  const Tutor* tutor = game.room.first<Tutor>();
+  const std::optional<Mark> mark = tutor ? tutor->prompt().mark : std::nullopt;
+  const std::optional<Box> marker = mark ? marker_extent(game, *mark) : std::nullopt;
+  if (marker && marker->overlaps(spr_map_hint.box().moved(at))) {
+    at.y = marker->top - kClearanceOverMarker - spr_map_hint.size.height / 2;
+  }
+  return at;
+}
+
 }  // namespace
 
 HintStrip::HintStrip() {
@@ -91,10 +105,15 @@ HintStrip::HintStrip() {
   settle();
 }
 
+std::optional<Box> HintStrip::extent(const Game& game) const {
+  if (!present_hint(game)) return std::nullopt;
+  return spr_map_hint.box().moved(place_of_hint(game));
+}
+
 void HintStrip::draw_end(const Game& game, Canvas& canvas) const {
   const auto hint = present_hint(game);
   if (!hint) return;
-  const Point at = canvas.in_view(game.room.exists<UnitOrder>() ? kOverTheOrder : kOverTheBar);
+  const Point at = place_of_hint(game);
   canvas.sprite(spr_map_hint, static_cast<int>(hint->tone), at);
   canvas.text(kHintFont, hint->text, at + kTextOffset, {.colour = kInk});
 }

@@ -1,6 +1,8 @@
 // The line over the bottom bar that says what a button does, or why it cannot be used.
 #pragma once
 
+#include <optional>
+
 #include "platform/instance.h"
 
 namespace oozeholm {
@@ -11,6 +13,8 @@ class HintStrip final : public Instance {
   HintStrip();
 
   void draw_end(const Game& game, Canvas& canvas) const override;
+  /// In the room, while it shows a hint.
+  std::optional<Box> extent(const Game& game) const;
   std::string type_name() const override { return "obj_map_hint"; }
 };
 

@@ -21,22 +21,42 @@ constexpr Point kTagPlace{0, 50};
 
 constexpr Font kCaptionFont{Typeface::kTitle, 14, 2};
 constexpr Font kTagFont{Typeface::kTitle, 15};
-constexpr Font kPriceFont{Typeface::kTitle, 19};
 constexpr double kTagWidth = 82;
-constexpr Size kTagIconSize{18, 18};
-constexpr double kTagDigitWidth = 9.5;
 
-/// The figures share the tag evenly, each behind its picture.
+/// How a price tag sets its figures: each behind its picture, the row in the middle of the tag.
+struct PriceType {
+  Font font;
+  double icon;     ///< Pixels square.
+  double digit;    ///< About the width of any digit.
+  double gap;      ///< Between a picture and its figure.
+  double spacing;  ///< Between one figure and the next picture.
+};
+
+constexpr PriceType kRoomyPrice{{Typeface::kTitle, 19}, 18, 9.5, 1, 10};
+/// For three figures, which would not fit otherwise.
+constexpr PriceType kTightPrice{{Typeface::kTitle, 17}, 16, 8.5, 0, 4};
+
+double width_of(const PriceType& type, const std::vector<Amount>& price) {
+  double width = type.spacing * static_cast<double>(price.size() - 1);
+  for (const Amount& each : price) {
+    width +=
+        type.icon + type.gap + type.digit * static_cast<double>(std::to_string(each.amount).size());
+  }
+  return width;
+}
+
 void draw_price(Canvas& canvas, const Offer& offer, Point tag) {
-  const double share = kTagWidth / static_cast<double>(offer.price.size());
-  Point middle{tag.x - (kTagWidth - share) / 2, tag.y};
+  const PriceType& type =
+      width_of(kRoomyPrice, offer.price) <= kTagWidth ? kRoomyPrice : kTightPrice;
+  double x = tag.x - width_of(type, offer.price) / 2;
   for (const Amount& each : offer.price) {
     const std::string figure = std::to_string(each.amount);
-    const double figure_width = kTagDigitWidth * static_cast<double>(figure.size());
-    icon_of(*each.of).draw(canvas, Box::centred(middle - Point{figure_width / 2, 0}, kTagIconSize));
+    icon_of(*each.of).draw(canvas,
+                           Box::from_corner({x, tag.y - type.icon / 2}, {type.icon, type.icon}));
+    x += type.icon + type.gap;
     const Colour colour = offer.refund ? kGainGreen : each.lacking ? kLossRed : kWhite;
-    canvas.text(kPriceFont, figure, middle + Point{kTagIconSize.width / 2, 0}, {.colour = colour});
-    middle.x += share;
+    canvas.text(type.font, figure, {x, tag.y}, {.horizontal = Align::kStart, .colour = colour});
+    x += type.digit * static_cast<double>(figure.size()) + type.spacing;
   }
 }
 

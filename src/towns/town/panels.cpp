@@ -11,6 +11,10 @@ namespace {
 /// At full size a building would stick out of its place in a panel.
 constexpr double kPreviewScale = 0.8;
 
+/// The small words beside figures.
+constexpr Font kWordFont{Typeface::kSentence, 13};
+constexpr Colour kWordColour = rgb(0xe3d6f2);
+
 /// A picture at an offset from a panel's anchor.
 struct Piece {
   const Sprite* sprite = nullptr;
@@ -29,14 +33,16 @@ class Panel {
     canvas_.sprite(*piece.sprite, piece.frame, anchor_ + piece.at,
                    {.xscale = piece.scale, .yscale = piece.scale, .palette = palette_of(clan)});
   }
-  /// From its top left corner.
-  void label(std::string text, Point at, Colour colour = kWhite) const {
-    canvas_.text(resourcefont, std::move(text), anchor_ + at,
-                 {Align::kStart, Align::kStart, colour});
+  /// An upright stroke, as long as a sprite is wide times `length`.
+  void divider(const Sprite& stroke, Point at, double length) const {
+    canvas_.sprite(stroke, 0, anchor_ + at, {.xscale = length, .angle = 90, .alpha = 0.3});
   }
   /// Centred.
   void figure(int number, Point at) const {
     canvas_.text(resourcefont, std::to_string(number), anchor_ + at);
+  }
+  void text(const Font& font, std::string words, Point at, const TextStyle& style) const {
+    canvas_.text(font, std::move(words), anchor_ + at, style);
   }
 
  private:
@@ -44,13 +50,35 @@ class Panel {
   Point anchor_;
 };
 
-/// `row` is the y of the food icon.
-void draw_need(const Panel& panel, Cost cost, double row, double food_x = 1132) {
-  panel.label("need", {1131, row - 47});
-  panel.picture({&spr_townslimefood, {1178, row}});
-  panel.label(std::to_string(cost.food), {food_x, row - 18});
-  panel.picture({&spr_townslimeresources_wood, {1178, row + 27}});
-  panel.label(std::to_string(cost.resources), {1132, row + 10});
+/// A column of two rows, a pile and its figure each, under the word "need". `word` is the
+/// middle of that word. A figure that the town cannot pay is red.
+void draw_need(const Panel& panel, const Town* town, Cost cost, Point word) {
+  constexpr double kFirstRow = 26;
+  constexpr double kRowSpacing = 27;
+  constexpr double kPileX = -16;
+  constexpr double kFigureEnd = 27;
+  panel.text(kWordFont, "need", word, {.colour = kWordColour});
+  const struct {
+    const Sprite* pile;
+    int amount;
+    Cost alone;
+  } rows[]{{&spr_townslimefood, cost.food, {cost.food, 0}},
+           {&spr_townslimeresources_wood, cost.resources, {0, cost.resources}}};
+  Point row = word + Point{0, kFirstRow};
+  for (const auto& each : rows) {
+    panel.picture({each.pile, row + Point{kPileX, 0}, 0, 0.85});
+    const bool lacking = town && !town->can_pay(each.alone);
+    panel.text(resourcefont, std::to_string(each.amount), row + Point{kFigureEnd, 0},
+               {.horizontal = Align::kEnd, .colour = lacking ? kLossRed : kWhite});
+    row.y += kRowSpacing;
+  }
+}
+
+/// A green plus before what the work or the building brings.
+void draw_gain(const Panel& panel, const Piece& gain) {
+  constexpr Point kPlusBefore{-25, 0};
+  panel.text(resourcefont, "+", gain.at + kPlusBefore, {.colour = kGainGreen});
+  panel.picture(gain);
 }
 
 // ---- The town panel, in view coordinates ----
@@ -58,30 +86,30 @@ void draw_need(const Panel& panel, Cost cost, double row, double food_x = 1132) 
 constexpr Point kHouseRow{1038, 604};
 /// The levels whose houses stand in the row, from back to front.
 constexpr int kHouseOrder[]{4, 5, 1, 2, 3, 6, 7};
-constexpr double kTownCostRow = 635;
+constexpr Point kTownNeedWord{1164, 591};
 
 struct WorkPreview {
   Piece picture;
-  Piece archer;
-  const char* gain;
-  double food_x;
-  Piece settlers;
+  Piece gain;
 };
 
-constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1098, 634}};
+constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1114, 670}, 0, 0.85};
 constexpr PerTownWork<WorkPreview> kWorkPreviews{{{
-    {{&spr_addhouse, {1098, 610}}, {}, "+", 1132, {&spr_townaddhouseaddon, {1103, 667}}},
-    {{&spr_watchtower, {1098, 604}}, kDefendingArcher, "+def", 1132, {}},
-    {{&spr_gatewall, {1098, 597}, 0, kPreviewScale}, kDefendingArcher, "+def", 1135, {}},
+    {{&spr_addhouse, {1106, 612}, 0, 0.8}, {&spr_townaddhouseaddon, {1114, 672}, 0, 0.8}},
+    {{&spr_watchtower, {1106, 610}, 0, 0.85}, kDefendingArcher},
+    {{&spr_gatewall, {1106, 614}, 0, 0.75}, kDefendingArcher},
 }}};
 
-void draw_work_preview(const Panel& panel, TownWork work) {
+/// Between the town's people and the preview.
+constexpr Point kDividerPlace{1072, 646};
+constexpr double kDividerLength = 1.8;
+
+void draw_work_preview(const Panel& panel, const Town& town, TownWork work) {
   const WorkPreview& preview = kWorkPreviews[work];
+  panel.divider(spr_resourceline, kDividerPlace, kDividerLength);
   panel.picture(preview.picture);
-  panel.picture(preview.archer);
-  panel.label(preview.gain, {1064, 655}, kGainGreen);
-  draw_need(panel, kTownWorkCosts[work], kTownCostRow, preview.food_x);
-  panel.picture(preview.settlers);
+  draw_gain(panel, preview.gain);
+  draw_need(panel, &town, kTownWorkCosts[work], kTownNeedWord);
 }
 
 void draw_stocks(const Panel& panel, const Town& town) {
@@ -98,6 +126,8 @@ void draw_stocks(const Panel& panel, const Town& town) {
 
 // ---- The plot panel: x in view coordinates, y from the middle of the slot ----
 
+constexpr Point kPlotNeedWord{1166, -34};
+
 struct BuildingPreview {
   Piece picture;
   Piece addon;
@@ -105,25 +135,24 @@ struct BuildingPreview {
 };
 
 constexpr PerBuildingKind<BuildingPreview> kBuildingPreviews{{{
-    {{&spr_farm, {1098, -16}, kFarmRipe}, {}, {&spr_townslimefood, {1099, 24}}},
-    {{&spr_wood_camp, {1089, -19}},
-     {&spr_wood_camp_logaddon, {1116, -16}, 2},
-     {&spr_townslimeresources_wood, {1099, 24}}},
-    {{&spr_purchasemarketbuttonaddon, {1098, -20}}, {}, {&spr_coin, {1099, 24}}},
-    {{&spr_shrine, {1098, -1}}, {}, {&spr_map_battlecards, {1099, 24}}},
-    {{&spr_barracks, {1098, -24}}, {}, {&spr_barracksmediumslimelarge, {1102, 17}}},
-    {{&spr_archery, {1098, -24}}, {}, {&spr_archeryarcherslimelarge, {1102, 17}}},
+    {{&spr_farm, {1100, -12}, kFarmRipe}, {}, {&spr_townslimefood, {1104, 30}}},
+    {{&spr_wood_camp, {1092, -14}},
+     {&spr_wood_camp_logaddon, {1118, -11}, 2},
+     {&spr_townslimeresources_wood, {1104, 30}}},
+    {{&spr_purchasemarketbuttonaddon, {1100, -14}}, {}, {&spr_coin, {1104, 30}}},
+    {{&spr_shrine, {1100, 2}}, {}, {&spr_map_battlecards, {1104, 30}, 0, 0.8}},
+    {{&spr_barracks, {1100, -16}}, {}, {&spr_barracksmediumslimelarge, {1106, 27}, 0, 0.8}},
+    {{&spr_archery, {1100, -16}}, {}, {&spr_archeryarcherslimelarge, {1106, 27}, 0, 0.8}},
 }}};
 
-void draw_building_preview(const Panel& panel, BuildingKind kind) {
+void draw_building_preview(const Panel& panel, const Town* town, BuildingKind kind) {
   const BuildingPreview& preview = kBuildingPreviews[kind];
   for (Piece piece : {preview.picture, preview.addon}) {
     piece.scale = kPreviewScale;
     panel.picture(piece);
   }
-  panel.label("+", {1064, 4}, kGainGreen);
-  panel.picture(preview.yield);
-  draw_need(panel, kBuildingCosts[kind], 0);
+  draw_gain(panel, preview.yield);
+  draw_need(panel, town, kBuildingCosts[kind], kPlotNeedWord);
 }
 
 }  // namespace
@@ -134,7 +163,7 @@ void draw_town_panel(const Town& town, std::optional<TownWork> armed, Canvas& ca
     if (level <= town.townlevel) panel.picture({&spr_house, kHouseRow + house_spot(level)});
   }
   if (armed) {
-    draw_work_preview(panel, *armed);
+    draw_work_preview(panel, town, *armed);
   } else {
     draw_stocks(panel, town);
   }
@@ -152,7 +181,7 @@ void draw_plot_panel(const Game& game, const PlotIcon& icon, std::optional<Build
   if (icon.under_camp(game)) {
     panel.picture({&spr_camp, {slot.x, 0}}, Clan::kGrey);
   } else if (icon.selected && armed) {
-    draw_building_preview(panel, *armed);
+    draw_building_preview(panel, town_of(game, icon.linkedtotown), *armed);
   } else {
     panel.picture({&spr_buildplotfree, {slot.x, 0}});
   }
