@@ -9,10 +9,17 @@ constexpr Sprite spr_icon{.name = "spr_icon", .art = "oozeholm", .size = {128, 1
 
 SDL_Window* open_window(bool fullscreen) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return checked(SDL_CreateWindow("Oozeholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(kViewSize.width),
-                                  static_cast<int>(kViewSize.height), flags),
+  int width = static_cast<int>(kViewSize.width);
+  int height = static_cast<int>(kViewSize.height);
+  // Opened at the screen's size: a display without a window manager does not grow the window.
+  SDL_DisplayMode desktop;
+  if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    width = desktop.w;
+    height = desktop.h;
+  }
+  return checked(SDL_CreateWindow("Oozeholm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags),
                  "open a window");
 }
 
@@ -78,8 +85,22 @@ Point Window::to_view(int x, int y) const {
 }
 
 void Window::toggle_fullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+  // As when opening: without a window manager nobody else grows the window.
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+    SDL_SetWindowPosition(window, 0, 0);
+    SDL_SetWindowSize(window, desktop.w, desktop.h);
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace oozeholm

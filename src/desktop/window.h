@@ -5,6 +5,7 @@
 
 #include "desktop/renderer.h"
 #include "platform/pointer.h"
+#include "platform/screen.h"
 
 namespace oozeholm {
 
@@ -31,6 +32,8 @@ class Window {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   SdlRenderer target_;
   Renderer renderer_;
+  SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                     static_cast<int>(kViewSize.width), static_cast<int>(kViewSize.height)};
 };
 
 }  // namespace oozeholm
