@@ -1,0 +1,24 @@
+// An island brought within one battle of its victory, for play to carry on from there.
+#pragma once
+
+#include "platform/instance.h"
+
+namespace oozeholm {
+
+class Army;
+
+/// What stands between the player and the victory: an army of a rival's king, or the garrison of
+/// the last crystal's town.
+struct LastBattle {
+  Handle<const Army> ours;
+  Handle<const Army> theirs;
+};
+
+/// On an island that has begun, of a level that is won by its kings or by its crystals. Every
+/// rival king but one has fallen, with what falls with him; the last one stands alone in his town,
+/// or the player holds three of the four crystals and the last one's town keeps a small garrison.
+/// The player's first army is strong, and waits on a free marker point near the enemy, out of his
+/// reach. Only the game's own rules change the island: a king's fall, a capture, an army's removal.
+LastBattle stage_last_battle(Game& game);
+
+}  // namespace oozeholm
