@@ -147,7 +147,8 @@ bool shake_to_the_end(Monkey& monkey, const TempDir& files, int level) {
 
 class ShakeToTheEndTest : public testing::TestWithParam<int> {};
 
-/// The same settings as above. Every seed of the short run wins; a long run says how many did.
+/// The same settings as above. The short run's seed wins; a long run says how many did, as a random
+/// player may also retreat, lose its king, or walk away from an island that is not saved.
 TEST_P(ShakeToTheEndTest, RandomTapsWinTheLastBattleAndLeaveAWayOn) {
   const int level = GetParam();
   const std::uint32_t first = setting("OOZEHOLM_SHAKE_FROM", 1);
@@ -160,7 +161,7 @@ TEST_P(ShakeToTheEndTest, RandomTapsWinTheLastBattleAndLeaveAWayOn) {
     Monkey monkey(files, seed * 10 + static_cast<std::uint32_t>(level));
     bool won = false;
     EXPECT_NO_THROW(won = shake_to_the_end(monkey, files, level)) << "seed " << seed;
-    if (seeds == 1) {
+    if (!std::getenv("OOZEHOLM_SHAKE")) {
       EXPECT_TRUE(won) << "seed " << seed;
     }
     wins += won ? 1 : 0;
@@ -169,7 +170,7 @@ TEST_P(ShakeToTheEndTest, RandomTapsWinTheLastBattleAndLeaveAWayOn) {
   std::cout << wins << " of " << seeds << " won, in " << frames << " frames\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, ShakeToTheEndTest, testing::Values(2, 4, 5, 6, kConquestLevel),
+INSTANTIATE_TEST_SUITE_P(Islands, ShakeToTheEndTest, testing::Values(2, 3, 4, 5, 6, kConquestLevel),
                          [](const auto& each) {
                            return std::string(name_of(island_room(each.param)));
                          });

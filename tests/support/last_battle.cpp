@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "map/armies/capture.h"
 #include "map/endings/outcome.h"
+#include "map/extras/pace.h"
+#include "map/extras/wind_machine.h"
 #include "towns/army.h"
 #include "towns/town/camp.h"
 #include "towns/town/town.h"
@@ -125,7 +127,19 @@ LastBattle stage_crystals(Game& game) {
 
 }  // namespace
 
+/// Past the last raid, with two minutes of charging left.
+void stage_wind_machine(Game& game) {
+  constexpr int kLastRaidPercent = 92;
+  WindMachine* machine = game.room.first<WindMachine>();
+  if (!machine) throw std::logic_error("level 3 has no wind machine");
+  machine->leveltimer = kChargeFrames * kLastRaidPercent / 100 + 1;
+}
+
 LastBattle stage_last_battle(Game& game) {
+  if (game.globals.currentlevel == kWindMachineLevel) {
+    stage_wind_machine(game);
+    return {};
+  }
   LastBattle battle =
       game.globals.currentlevel == kCrystalLevel ? stage_crystals(game) : stage_kings(game);
   Army& ours = players_first_army(game);
