@@ -191,12 +191,26 @@ std::vector<std::string> files_written(int level, std::uint32_t seed) {
   return written;
 }
 
+/// The progress after a staged last battle, its ending and the menus, and the frames that took.
+std::string files_after_the_end(int level, std::uint32_t seed) {
+  const TempDir files;
+  open_campaign_up_to(files, level, false);
+  Monkey monkey(files, seed);
+  shake_to_the_end(monkey, files, level);
+  monkey.game().storage.finish_saving();
+  return files.read(kProgressFile) + files.read(kCampaignWorldFile) +
+         std::to_string(monkey.frames_run());
+}
+
 TEST(Repeatability, TheSameClockAndTapsWriteTheSameFiles) {
   for (const int level : {3, kConquestLevel}) {
     const std::vector<std::string> written = files_written(level, 1);
     EXPECT_TRUE(written == files_written(level, 1)) << "level " << level;
     EXPECT_TRUE(written.front() != written.back()) << "nothing happened on level " << level;
   }
+  const std::string ended = files_after_the_end(4, 1);
+  EXPECT_EQ(ended, files_after_the_end(4, 1));
+  EXPECT_NE(ended.find("level=5"), std::string::npos) << "level 4 is not won";
 }
 
 std::size_t bytes_in_use() {
