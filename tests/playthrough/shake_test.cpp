@@ -51,6 +51,8 @@ TEST_P(ShakeTest, RandomTapsBreakNothingAndLeaveAWayOn) {
   const int level = GetParam();
   const std::uint32_t first = setting("OOZEHOLM_SHAKE_FROM", 1);
   std::map<RoomId, int> frames;
+  int victories = 0;
+  int defeats = 0;
   for (std::uint32_t seed = first; seed < first + setting("OOZEHOLM_SHAKE", 1); ++seed) {
     const TempDir files;
     if (seed % 2 == 1) {
@@ -61,10 +63,13 @@ TEST_P(ShakeTest, RandomTapsBreakNothingAndLeaveAWayOn) {
     Monkey monkey(files, seed * 10 + static_cast<std::uint32_t>(level));
     EXPECT_NO_THROW(shake(monkey, files, level)) << "seed " << seed;
     for (const auto& [room, count] : monkey.frames_by_room()) frames[room] += count;
+    victories += monkey.victories();
+    defeats += monkey.defeats();
   }
   for (const auto& [room, count] : frames) {
     std::cout << count << " frames in " << name_of(room) << "\n";
   }
+  std::cout << victories << " victories and " << defeats << " defeats\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, ShakeTest, testing::Values(1, 2, 3, 4, 5, 6, kConquestLevel),
@@ -170,8 +175,8 @@ TEST_P(ShakeToTheEndTest, RandomTapsWinTheLastBattleAndLeaveAWayOn) {
   std::cout << wins << " of " << seeds << " won, in " << frames << " frames\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, ShakeToTheEndTest, testing::Values(2, 3, 4, 5, 6, kConquestLevel),
-                         [](const auto& each) {
+INSTANTIATE_TEST_SUITE_P(Islands, ShakeToTheEndTest,
+                         testing::Values(1, 2, 3, 4, 5, 6, kConquestLevel), [](const auto& each) {
                            return std::string(name_of(island_room(each.param)));
                          });
 

@@ -1,6 +1,7 @@
 #include "support/last_battle.h"
 
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "core/game.h"
@@ -15,7 +16,8 @@
 namespace oozeholm {
 namespace {
 
-/// The crystals' towns. The player holds the first three of them after the staging.
+/// The towns to hold for the victory, besides those held from the start.
+constexpr int kTutorialTowns[] = {2, 3};
 constexpr int kCrystalTowns[] = {2, 4, 6, 8};
 /// Farther than any army stops from what it meets, and near enough for a short march.
 constexpr double kClearance = 180;
@@ -106,23 +108,23 @@ LastBattle stage_kings(Game& game) {
   return {.ours = {}, .theirs = Handle<const Army>(*last)};
 }
 
-LastBattle stage_crystals(Game& game) {
-  for (const int territory : kCrystalTowns) {
+/// The player takes every town of the list but the last, whose garrison is made small.
+LastBattle stage_towns(Game& game, std::span<const int> territories) {
+  for (const int territory : territories.first(territories.size() - 1)) {
     Town* town = town_of(game, territory);
-    if (!town) throw std::logic_error("a crystal's town is missing");
-    if (territory == kCrystalTowns[3]) {
-      Army* garrison = game.room.all<Army>().where(on_island).nearest(town->position());
-      if (!garrison || garrison->clan == Clan::kGreen) {
-        throw std::logic_error("the last crystal's town has no garrison");
-      }
-      garrison->units = kSmallGarrison;
-      return {.ours = {}, .theirs = Handle<const Army>(*garrison)};
-    }
+    if (!town) throw std::logic_error("a town to take is missing");
     if (town->owner == Clan::kGreen) continue;
     beat_garrisons_of(game, *town);
     capture_town(game, *town, Clan::kGreen);
   }
-  return {};
+  const Town* last = town_of(game, territories.back());
+  if (!last) throw std::logic_error("the last town is missing");
+  Army* garrison = game.room.all<Army>().where(on_island).nearest(last->position());
+  if (!garrison || garrison->clan == Clan::kGreen) {
+    throw std::logic_error("the last town has no garrison");
+  }
+  garrison->units = kSmallGarrison;
+  return {.ours = {}, .theirs = Handle<const Army>(*garrison)};
 }
 
 }  // namespace
@@ -136,12 +138,14 @@ void stage_wind_machine(Game& game) {
 }
 
 LastBattle stage_last_battle(Game& game) {
-  if (game.globals.currentlevel == kWindMachineLevel) {
+  const int level = game.globals.currentlevel;
+  if (level == kWindMachineLevel) {
     stage_wind_machine(game);
     return {};
   }
-  LastBattle battle =
-      game.globals.currentlevel == kCrystalLevel ? stage_crystals(game) : stage_kings(game);
+  LastBattle battle = level == kTutorialLevel  ? stage_towns(game, kTutorialTowns)
+                      : level == kCrystalLevel ? stage_towns(game, kCrystalTowns)
+                                               : stage_kings(game);
   Army& ours = players_first_army(game);
   const int kings = ours.units[UnitKind::kKing];
   ours.units = kStrongArmy;
