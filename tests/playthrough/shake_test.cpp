@@ -112,7 +112,9 @@ class VictoryWatch {
       game.storage.finish_saving();
       EXPECT_TRUE(files_show_victory(files_, level_)) << "frame " << game.frame();
     }
-    if (won_ && !opened_ && game.room_id() == RoomId::rm_mainmenulevels && game.room.frame() > 2) {
+    // The title screen can reset the progress, so only the first visit to the level select counts.
+    if (won_ && !opened_ && game.room_id() == RoomId::rm_mainmenu) opened_ = true;
+    if (won_ && !opened_ && game.room_id() == RoomId::rm_mainmenulevels && game.room.frame() > 1) {
       opened_ = true;
       const int next = level_ + 1;
       const auto is_next = [next](const LevelButton& each) { return each.level == next; };
