@@ -37,6 +37,8 @@ void shake(Monkey& monkey, const TempDir& files, int level) {
   monkey.play(1500);
   monkey.find_way_out();
 
+  // The only help it gets: random taps in the menus may have started or forgotten another campaign
+  // island, and this puts the first one back, so that the last launch has it to continue.
   if (!saved.empty() && level != kConquestLevel) files.write(world_file_of(level), saved);
   monkey.relaunch();
   tap_continue(monkey.game(), level);

@@ -23,7 +23,7 @@ constexpr int kCrystalTowns[] = {2, 4, 6, 8};
 constexpr double kClearance = 180;
 constexpr double kGarrisonReach = 60;
 
-/// Size 94 of 99: it beats a lone king behind two towers and a wall.
+/// Size 83, or 94 with the player's king: it beats a lone king behind two towers and a wall.
 constexpr UnitCounts kStrongArmy{{0, 25, 30, 0, 20, 0, 1, 0}};
 constexpr UnitCounts kSmallGarrison{{6, 0, 0, 0, 0, 4, 0, 0}};
 
@@ -129,7 +129,7 @@ LastBattle stage_towns(Game& game, std::span<const int> territories) {
 
 }  // namespace
 
-/// Past the last raid, with two minutes of charging left.
+/// Past the last raid, with 72 seconds of charging left.
 void stage_wind_machine(Game& game) {
   constexpr int kLastRaidPercent = 92;
   WindMachine* machine = game.room.first<WindMachine>();

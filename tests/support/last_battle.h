@@ -19,7 +19,7 @@ struct LastBattle {
 /// for but one, whose garrison is small. The player's first army is strong, and waits on a free
 /// marker point near the enemy, out of his reach. Only the game's own rules change the island: a
 /// king's fall, a capture, an army's removal. On the wind machine's level there is no battle to
-/// stage: the machine has charged past the last raid, and its town must be held for two minutes
+/// stage: the machine has charged past the last raid, and its town must be held for 72 seconds
 /// more.
 LastBattle stage_last_battle(Game& game);
 
