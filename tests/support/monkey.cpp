@@ -14,6 +14,8 @@
 #include "frontend/level_select/level_select.h"
 #include "frontend/menu_button.h"
 #include "frontend/title/title_buttons.h"
+#include "map/endings/banner.h"
+#include "map/menus/menu.h"
 #include "support/small_island.h"
 #include "towns/army.h"
 #include "towns/running_state.h"
@@ -33,6 +35,11 @@ constexpr int kPatienceFrames = 10 * 60 * kFramesPerSecond;
 constexpr Point kYes{116, 55};
 constexpr Point kNo{-120, 55};
 
+constexpr int kMostDrags = 12;
+/// Anything shorter would be taken for a tap.
+constexpr double kShortestDrag = 30;
+constexpr Point kLongestDrag{440, 240};
+
 template <class... Classes>
 bool is_one_of(const Instance& each) {
   return (dynamic_cast<const Classes*>(&each) || ...);
@@ -47,6 +54,8 @@ bool is_control(const Instance& each) {
 bool in_menus(const Game& game) {
   return !level_of(game.room_id()) && !home_clan_of(game.room_id());
 }
+
+bool settled_in_menus(const Game& game) { return in_menus(game) && !curtain_closing(game); }
 
 bool is_players_army(const Army& army) { return army.clan == Clan::kGreen && army.on_island(); }
 
@@ -103,7 +112,10 @@ void Monkey::start_island(int level) {
   if (level == kConquestLevel) button = room.first<ConquestBeginButton>();
   if (!button) complain(*game_, "No button for level " + std::to_string(level));
 
-  room.set_view(room.view_within_room(button->position() - kViewCentre));
+  if (level == kConquestLevel) {
+    tap_first_of({"obj_main_menu_nextsetoflevels"});
+    wait(2);
+  }
   while (level == kConquestLevel && !room.first<LevelSelect>()->conquest_ready()) {
     tap_kind_among(gather<Chooser>(*game_, Everything()));
   }
@@ -121,8 +133,7 @@ void Monkey::play(int frames) {
   static constexpr Habit kHabits[] = {
       {&Monkey::tap_anywhere, 8}, {&Monkey::drum, 3},       {&Monkey::drag, 6},
       {&Monkey::tap_control, 24}, {&Monkey::tap_thing, 12}, {&Monkey::work_in_town, 12},
-      {&Monkey::send_army, 7},    {&Monkey::reinforce, 1},  {&Monkey::go_on, 17},
-      {&Monkey::idle, 10},
+      {&Monkey::send_army, 8},    {&Monkey::go_on, 17},     {&Monkey::idle, 10},
   };
   for (const int end = frames_run_ + frames; frames_run_ < end;) {
     int roll = random_.up_to(99);
@@ -132,9 +143,17 @@ void Monkey::play(int frames) {
   }
 }
 
+bool Monkey::play_to_menus(int most_frames) {
+  constexpr int kStretch = 60;
+  for (const int end = frames_run_ + most_frames; frames_run_ < end;) {
+    if (settled_in_menus(*game_)) return true;
+    play(kStretch);
+  }
+  return settled_in_menus(*game_);
+}
+
 void Monkey::find_way_out() {
-  for (const int end = frames_run_ + kPatienceFrames;
-       !in_menus(*game_) || curtain_closing(*game_);) {
+  for (const int end = frames_run_ + kPatienceFrames; !settled_in_menus(*game_);) {
     if (frames_run_ > end) complain(*game_, "No way on");
     if (const ConfirmBox* question = game_->room.first<ConfirmBox>()) {
       tap(question->position() + kYes - game_->room.view());
@@ -200,30 +219,31 @@ void Monkey::work_in_town() {
   }
 }
 
+/// Often at the nearest enemy, a rival before the grey, or else at any army within reach.
 void Monkey::send_army() {
   const auto armies = gather<Army>(*game_, is_players_army);
   if (armies.empty()) return;
-  const Instance& army = *random_.pick(armies);
+  const auto& army = static_cast<const Army&>(*random_.pick(armies));
   const double reach = random_.chance(1, 4) ? 4000 : 700;
   const auto is_near = [&, from = army.position()](const Army& each) {
     return each.on_island() && distance(each.position(), from) < reach;
   };
-  const auto goals = gather<Army>(*game_, is_near);
-  const Handle<const Instance> goal = random_.pick(goals);
+  const auto is_enemy = [&](const Army& each) {
+    return each.clan != Clan::kGreen && is_near(each);
+  };
+  auto goals = gather<Army>(*game_, is_near);
+  Handle<const Instance> goal = random_.pick(goals);
+  if (random_.chance(1, 2)) {
+    const auto is_rival_army = [&](const Army& each) {
+      return is_rival(each.clan) && is_near(each);
+    };
+    const Army* rival = game_->room.all<Army>().where(is_rival_army).nearest(army.position());
+    goal = rival ? rival : game_->room.all<Army>().where(is_enemy).nearest(army.position());
+  }
   const RoomId island = game_->room_id();
   visit(army);
   wait(2);
   if (goal && game_->room_id() == island) visit(*goal);
-}
-
-/// Its one cheat. Without it, it would hardly ever hold a second town or see a victory.
-void Monkey::reinforce() {
-  for (Army& army : game_->room.all<Army>().where(is_players_army)) {
-    const UnitKind kind = random_.pick(kUnitKinds);
-    if (kind != UnitKind::kKing && army.size() < 60 && !battle_pending(*game_)) {
-      army.units[kind] += 15;
-    }
-  }
 }
 
 void Monkey::go_on() {
@@ -232,6 +252,7 @@ void Monkey::go_on() {
   }
   tap_first_of({"obj_prebattlefight", "obj_speechmenu", "obj_map_playbutton",
                 "obj_battle_playbutton", "obj_speechmenubattle", "obj_battlebeginbutton",
+                "obj_level_complete_button", "obj_level_failed_button",
                 "obj_main_menu_homebutton"});
   if (map_running(*game_) || home_clan_of(game_->room_id())) idle();
 }
@@ -264,12 +285,43 @@ void Monkey::tap_first_of(std::initializer_list<std::string_view> types) {
   }
 }
 
-/// Brings the thing into view, as a few drags would, and taps it.
+/// Drags the thing into view, and taps it.
 void Monkey::visit(const Instance& thing) {
+  const Handle<const Instance> alive(thing);
+  drag_view_to(thing.position());
+  if (alive && thing.box().overlaps(game_->room.view_box())) tap(somewhere_on(thing));
+}
+
+/// Drags the ground, as a player would, until the point is in the middle of the view or the view
+/// stops following.
+void Monkey::drag_view_to(Point point) {
   Room& room = game_->room;
-  if (room.exists<CameraLock>()) return;
-  room.set_view(room.view_within_room(thing.position() - kViewCentre));
-  tap(somewhere_on(thing));
+  const auto is_bare = [&](Point in_view) {
+    const Point at = in_view + room.view();
+    return !room.all<Army>().at(at) && !menu_covers(*game_, at) &&
+           !room.all<Instance>().where(is_control).at(at);
+  };
+  for (int drags = 0; drags < kMostDrags && !room.exists<CameraLock>(); ++drags) {
+    const Point way = room.view_within_room(point - kViewCentre) - room.view();
+    if (distance(way, {}) < kShortestDrag) return;
+    const Point from = kViewCentre + Point{random_.real(200) - 100, random_.real(120) - 60};
+    if (!is_bare(from)) continue;
+    const Point stroke{std::clamp(way.x, -kLongestDrag.x, kLongestDrag.x),
+                       std::clamp(way.y, -kLongestDrag.y, kLongestDrag.y)};
+    const Point before = room.view();
+    game_->pointer.report_press(from);
+    wait(1);
+    const int legs = random_.between(1, 3);
+    for (int leg = 1; leg <= legs; ++leg) {
+      game_->pointer.report_move(from - stroke * (static_cast<double>(leg) / legs));
+      wait(1);
+    }
+    // The finger comes to rest before it lets go, or the view would coast on past the point.
+    wait(2);
+    game_->pointer.report_release();
+    wait(1);
+    if (room.view() == before) return;
+  }
 }
 
 Point Monkey::anywhere() { return {random_.real(kViewSize.width), random_.real(kViewSize.height)}; }
@@ -288,12 +340,23 @@ void Monkey::wait(int frames) {
     ++frames_run_;
     ++frames_by_room_[game_->room_id()];
     listen();
+    note_ending();
+    if (watch) watch();
     if (frames_run_ % kFramesBetweenDraws == 0 && game_->draw().empty()) {
       complain(*game_, "Nothing is drawn");
     }
     if (frames_run_ % kFramesBetweenAudits == 0) audit(*game_);
     if (frames_run_ % kFramesBetweenSceneChecks == 0) game_->check_scene();
   }
+}
+
+/// An island is won or lost when its banner shows, as the files are written then.
+void Monkey::note_ending() {
+  const EndBanner* banner = game_->room.first<EndBanner>();
+  const Outcome now = banner ? banner->how : Outcome::kOpen;
+  if (now != ending_ && now == Outcome::kWon) ++victories_;
+  if (now != ending_ && now == Outcome::kLost) ++defeats_;
+  ending_ = now;
 }
 
 void Monkey::listen() {
