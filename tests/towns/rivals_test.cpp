@@ -173,6 +173,7 @@ TEST(RivalRecruits, ComeInTheNumbersThatRoomCoinsAndCapsAllow) {
   const Case cases[]{
       {{kBarracks}, true, 100, 0, {{60}, {0, 50}, {0, 0, 30}, {0, 0, 0, 0, 0, 0, 6}}},
       {{kBarracks, kArchery}, false, 40, 0, {{20, 0, 0, 0, 0, 10}, {0, 0, 0, 0, 0, 8, 3}}},
+      // Both halves share the room of 8, so a big slime and four slingers make the army 103.
       {{kBarracks, kArchery}, false, 200, 91, {{95, 0, 0, 0, 0, 4}, {91, 0, 0, 0, 0, 4, 1}}},
       {{kArchery}, true, 40, 21, {{21, 0, 0, 20}}},
       {{kArchery}, true, 40, 22, {{22, 0, 0, 20}, {22, 0, 0, 0, 20}, {22, 0, 0, 0, 0, 40}}},
