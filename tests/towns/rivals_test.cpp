@@ -246,6 +246,16 @@ TEST(RivalSellOff, MarksTheSurplusForThePlotCount) {
     }
     EXPECT_EQ(marked, each.marked) << &each - cases;
   }
+
+  // Of two markets the one built last goes, and the one that stood before it keeps working.
+  RedLand land(1, {kMarket, kMarket});
+  land.red.totalbuildingplots = kMostPlots;
+  sell_off(land.game, land.red);
+  std::vector<int> plots_on_sale;
+  for (const Building& building : land.game.room.all<Building>()) {
+    if (building.beingsold) plots_on_sale.push_back(building.plot);
+  }
+  EXPECT_EQ(plots_on_sale, std::vector{kMostPlots - 1});
 }
 
 TEST(RivalAlone, GrowsBuildsEarnsAndRecruitsInTwentyMinutes) {
