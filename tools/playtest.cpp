@@ -59,6 +59,8 @@ Run play_once(const Settings& settings, Venue venue, int seed) {
   const TempDir files;
   if (venue.size == 0) open_campaign_up_to(files, venue.level);
   TestGame game(files, static_cast<std::uint32_t>(seed));
+  // Each battle at home seeds the numbers anew, as it does from the wall clock.
+  game.clock_runs = true;
   Player player(game, settings.seconds_between_rounds * kFramesPerSecond);
   player.wants_stars = !settings.hurry;
   if (venue.size > 0) {

@@ -123,6 +123,21 @@ TEST_F(Armies, NobodyWalksThroughAHostileTownAndAnAttackerMayWithdraw) {
   EXPECT_EQ(ours.units, slimes(10));
 }
 
+TEST_F(Armies, AWithdrawalKeepsClearOfTheArmiesThatGuardThePlace) {
+  const Point doorstep = game.neighbour().doorstep();
+  post(kRed, doorstep - Point{40, 0}, slimes(5));
+  // Out of the town's reach, but beside its guard.
+  game.room.create<MarkerPoint>(doorstep - Point{66, 0});
+  ours.move_to({1200, doorstep.y});
+  attack(ours, doorstep);
+  game.step();
+
+  game.tap_named("obj_prebattlewithdraw");
+  run_map(game);
+  EXPECT_FALSE(meet());
+  EXPECT_EQ(ours.position(), game.home().doorstep());
+}
+
 TEST_F(Armies, ATownFallsWhenItsLastArmyIsBeatenTheStrongestFirst) {
   Town& town = game.neighbour();
   town.watchtower = town.drawwatchtower = 2;

@@ -34,18 +34,26 @@ class Playthrough : public testing::Test {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       start(launch());
       Stay stay = player_->play(kFramesBeforeQuitting);
-      // The first visit to level 2 is still a lesson, and is not stored.
-      if (stay.outcome == Outcome::kOpen && game->room.first<MapController>()->dosave) {
+      // The first visit to level 2 is still a lesson, and is not stored. Its next visit is.
+      if (stay.outcome == Outcome::kOpen && !stored()) {
+        player_->leave_island();
+        start(*player_);
+        stay = player_->play(kFramesBeforeQuitting);
+      }
+      if (stay.outcome == Outcome::kOpen) {
+        EXPECT_TRUE(stored());
         const RoomId island = game->room_id();
         player_->leave_island();
         (launch().*resume)();
         EXPECT_EQ(game->room_id(), island);
+        stay = player_->play();
       }
-      if (stay.outcome == Outcome::kOpen) stay = player_->play();
       if (stay.outcome == Outcome::kWon) return true;
     }
     return false;
   }
+
+  bool stored() const { return game->room.first<MapController>()->dosave; }
 
   TempDir files;
   std::optional<TestGame> game;
@@ -55,7 +63,7 @@ class Playthrough : public testing::Test {
   std::uint32_t clock_ = 0;
 };
 
-TEST_F(Playthrough, TheCampaignIsWonFromEmptyStorageWithAContinueOnEveryStoredLevel) {
+TEST_F(Playthrough, TheCampaignIsWonFromEmptyStorageWithAContinueOnEveryLevelButTheFirst) {
   Player& newcomer = launch();
   newcomer.start_level(kTutorialLevel);
   ASSERT_EQ(newcomer.play().outcome, Outcome::kWon);

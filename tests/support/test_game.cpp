@@ -10,12 +10,22 @@
 #include "desktop/assets.h"
 
 namespace oozeholm {
+namespace {
+
+constexpr std::uint32_t kMillisecondsPerFrame = 1000 / kFramesPerSecond;
+
+}  // namespace
 
 TestGame::TestGame(const TempDir& files, std::uint32_t clock)
     : TestGame(files, build_room, clock) {}
 
 TestGame::TestGame(const TempDir& files, RoomBuilder builder, std::uint32_t clock)
-    : Game({files.path(), [clock] { return clock; },
+    : Game({files.path(),
+            [this, clock] {
+              return clock_runs
+                         ? clock + static_cast<std::uint32_t>(frame()) * kMillisecondsPerFrame
+                         : clock;
+            },
             [this](WebPage page) { opened_pages.push_back(page); }},
            std::move(builder)) {}
 

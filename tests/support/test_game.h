@@ -9,7 +9,14 @@
 
 namespace oozeholm {
 
-class TestGame : public Game {
+/// Comes first among the bases, since the game reads its clock while it is being built.
+struct ClockSetting {
+  /// Whether the clock moves on with the frames, by a frame's milliseconds, as a wall clock does.
+  /// Otherwise every seeding from it gives the same numbers.
+  bool clock_runs = false;
+};
+
+class TestGame : public ClockSetting, public Game {
  public:
   /// Launches on the files of a folder, which must outlive the game.
   explicit TestGame(const TempDir& files, std::uint32_t clock = 1);

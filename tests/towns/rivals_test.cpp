@@ -173,6 +173,7 @@ TEST(RivalRecruits, ComeInTheNumbersThatRoomCoinsAndCapsAllow) {
   const Case cases[]{
       {{kBarracks}, true, 100, 0, {{60}, {0, 50}, {0, 0, 30}, {0, 0, 0, 0, 0, 0, 6}}},
       {{kBarracks, kArchery}, false, 40, 0, {{20, 0, 0, 0, 0, 10}, {0, 0, 0, 0, 0, 8, 3}}},
+      // Both halves share the room of 8, so a big slime and four slingers make the army 103.
       {{kBarracks, kArchery}, false, 200, 91, {{95, 0, 0, 0, 0, 4}, {91, 0, 0, 0, 0, 4, 1}}},
       {{kArchery}, true, 40, 21, {{21, 0, 0, 20}}},
       {{kArchery}, true, 40, 22, {{22, 0, 0, 20}, {22, 0, 0, 0, 20}, {22, 0, 0, 0, 0, 40}}},
@@ -245,6 +246,16 @@ TEST(RivalSellOff, MarksTheSurplusForThePlotCount) {
     }
     EXPECT_EQ(marked, each.marked) << &each - cases;
   }
+
+  // Of two markets the one built last goes, and the one that stood before it keeps working.
+  RedLand land(1, {kMarket, kMarket});
+  land.red.totalbuildingplots = kMostPlots;
+  sell_off(land.game, land.red);
+  std::vector<int> plots_on_sale;
+  for (const Building& building : land.game.room.all<Building>()) {
+    if (building.beingsold) plots_on_sale.push_back(building.plot);
+  }
+  EXPECT_EQ(plots_on_sale, std::vector{kMostPlots - 1});
 }
 
 TEST(RivalAlone, GrowsBuildsEarnsAndRecruitsInTwentyMinutes) {

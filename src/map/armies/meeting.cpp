@@ -12,6 +12,12 @@ namespace {
 /// Pixels by which a route may sway toward something and still count as leading away from it.
 constexpr double kSway = 4;
 
+/// What an army meets when it comes within reach of the point.
+struct Peril {
+  Point at;
+  double reach;
+};
+
 double distance_to_leg(Point point, Point from, Point to) {
   const Point leg = to - from;
   const Point offset = point - from;
@@ -98,15 +104,33 @@ void withdraw(Game& game, const Meeting& meeting) {
   if (!army) return;
   stop(game, *army);
 
+  // The place, and the armies around it: a refuge beside one of them would bring on the same
+  // meeting at once.
   const double reach = meeting.place ? meeting.place->reach() : kArmyReach;
+  std::vector<Peril> perils{{meeting.spot, reach}};
+  for (const Army& other : game.room.all<Army>()) {
+    if (other.clan == army->clan || !in_play(other)) continue;
+    if (distance(other.position(), meeting.spot) <= reach + kArmyReach) {
+      perils.push_back({other.position(), kArmyReach});
+    }
+  }
+  const auto near_peril = [&](Point point) {
+    return std::ranges::any_of(
+        perils, [&](const Peril& peril) { return distance(point, peril.at) <= peril.reach; });
+  };
+  const auto into_peril = [&](const Path& route) {
+    return std::ranges::any_of(perils, [&](const Peril& peril) {
+      return leads_into(route, army->position(), peril.at, peril.reach);
+    });
+  };
+
   MarkerPoint* refuge = nullptr;
   double shortest = std::numeric_limits<double>::infinity();
   for (MarkerPoint& point : game.room.all<MarkerPoint>()) {
-    if (distance(point.position(), meeting.spot) <= reach) continue;
+    if (near_peril(point.position())) continue;
     if (distance(point.position(), army->position()) >= shortest) continue;
     const std::optional<Path> route = find_route(game, army->position(), point.position());
-    if (!route || route->length() >= shortest) continue;
-    if (leads_into(*route, army->position(), meeting.spot, reach)) continue;
+    if (!route || route->length() >= shortest || into_peril(*route)) continue;
     refuge = &point;
     shortest = route->length();
   }

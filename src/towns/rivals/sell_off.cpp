@@ -1,6 +1,7 @@
 #include "towns/rivals/sell_off.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "towns/rivals/census.h"
 
@@ -21,10 +22,15 @@ void sell_off(Game& game, const Town& town) {
   const Census census = take_census(game, town, Counting::kNotOnSale);
   for (const BuildingKind kind : kBuildingKinds) {
     int surplus = std::min(census[kind] - kKept[plots - kFewestPlots][kind], plots);
-    for (Building& building : buildings_of(game, town, kind)) {
+    // The newest go first: a surplus comes from the turn that has just built one, and the
+    // building that stood before it is finished and manned.
+    std::vector<Building*> newest_first;
+    for (Building& building : buildings_of(game, town, kind)) newest_first.push_back(&building);
+    std::ranges::reverse(newest_first);
+    for (Building* building : newest_first) {
       if (surplus <= 0) break;
-      if (building.beingsold || building.plot < 1 || building.plot > kMostPlots) continue;
-      building.beingsold = true;
+      if (building->beingsold || building->plot < 1 || building->plot > kMostPlots) continue;
+      building->beingsold = true;
       --surplus;
     }
   }
