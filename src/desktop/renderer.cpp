@@ -44,6 +44,7 @@ Renderer::Renderer(SDL_Renderer& target, const std::filesystem::path& assets)
 void Renderer::render(const DrawList& picture) {
   ++frame_;
   fit_to_target();
+  murals_.prepare(picture, scale_);
   for (const auto& drawing : picture) {
     std::visit([this](const auto& each) { paint(each); }, drawing);
   }
