@@ -48,6 +48,7 @@ void Globals::describe(Fields& fields) {
   fields.add("paused", paused, 0, 2);
   fields.add("dontdeselect", dontdeselect);
   fields.add("allselected", allselected);
+  fields.add("battlespeechheard", battlespeechheard);
   fields.add("availableslimefood", availableslimefood);
   fields.add("availableslimeresources", availableslimeresources);
   fields.add("availablecoins", availablecoins);

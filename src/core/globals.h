@@ -21,9 +21,10 @@ struct Globals {
   bool returningtomenulevels = false;  ///< An island is being left for the level select.
 
   // ---- The island in play ----
-  int paused = 0;             ///< 1 before play starts and after it ends, 2 without an island.
-  bool dontdeselect = false;  ///< Taps on the map are ignored.
-  bool allselected = false;   ///< Something on the map is selected.
+  int paused = 0;                  ///< 1 before play starts and after it ends, 2 without an island.
+  bool dontdeselect = false;       ///< Taps on the map are ignored.
+  bool allselected = false;        ///< Something on the map is selected.
+  bool battlespeechheard = false;  ///< The tutorial's battle speech has been heard to its end.
   PerClan<int> currentarmycount;
   PerClan<int> maxarmycount;
   PerClan<int> coins;

@@ -83,6 +83,15 @@ TEST(BattleFlow, TheTutorialsSpeechHoldsBeginAndTheCameraUntilItsLastPage) {
   battle.tap(BeginButton::kPlace);
   EXPECT_FALSE(preparing(battle));
 
+  // The next battle of the island says only how to start.
+  battle.globals.battle_counts[Clan::kGrey] = kOneSlime;
+  battle.enter_afresh(RoomId::rm_greyslimehome);
+  battle.step(100);
+  ASSERT_TRUE(battle.room.exists<SpeechPanel>());
+  battle.tap(SpeechPanel::kPlace);
+  EXPECT_FALSE(battle.room.exists<SpeechPanel>());
+  EXPECT_FALSE(battle.room.exists<CameraLock>());
+
   plan.gatewall = 1;
   StagedBattle siege(plan);
   siege.step(100);

@@ -170,8 +170,8 @@ constexpr Lesson kLessons[]{
     {{"The fortress calls for everyone, even me. Send one army to another and they merge. I throw "
       "a mean boulder, but mind: if I fall, the island is lost."},
      join_forces},
-    {{"To the fortress! It has two towers and a wall, so before you tap Begin, open our battle "
-      "card at the top right and play it on the army. Onward, for tea!"},
+    {{"To the fortress! Two towers and a wall guard it, so take everyone. Our battle card waits "
+      "for the islands ahead, where shrines make more. Onward, for tea!"},
      take_fortress},
 };
 

@@ -46,6 +46,7 @@ void reset_island_state(Globals& globals) {
   globals.paused = 1;
   globals.dontdeselect = true;
   globals.allselected = false;
+  globals.battlespeechheard = false;
   globals.changeall = {};
   globals.emptybattlestats = {};
 }
