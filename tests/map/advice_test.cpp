@@ -8,6 +8,7 @@
 #include "map/advice/tutor.h"
 #include "map/controller/start_of_play.h"
 #include "map/endings/banner.h"
+#include "map/menus/bar_button.h"
 #include "map/menus/wide_button.h"
 #include "support/staged_map.h"
 #include "towns/orders.h"
@@ -156,6 +157,32 @@ TEST_F(Tutorial, TheRingAndTheArrowLeaveTheKingsLinesAndTheHintReadable) {
     game.step();
     expect_clear("on the bar");
   }
+}
+
+TEST_F(Tutorial, TheArrowAtAButtonLeavesTheButtonsBesideItUncovered) {
+  // Recruiting points at the last button of a full bar, under the Buy button.
+  int buttons_marked = 0;
+  for (int turn = 0; turn < 400 && !game.room.exists<EndBanner>(); ++turn) {
+    follow_arrow();
+    const Tutor* tutor = game.room.first<Tutor>();
+    if (!tutor || !tutor->prompt().mark || !tutor->prompt().mark->on_screen) continue;
+    const Point marked = tutor->prompt().mark->at;
+    if (!game.room.all<BarButton>().at(marked)) continue;
+    ++buttons_marked;
+    for (int frame = 0; frame < 30; frame += 6) {
+      game.step(6);
+      const Point view = game.room.view();
+      for (const Box& arrow : game.drawn("spr_advicearrow")) {
+        for (const BarButton& other : game.room.all<BarButton>()) {
+          if (other.box().contains(marked)) continue;
+          EXPECT_FALSE(other.box().moved(Point{-view.x, -view.y}).overlaps(arrow))
+              << other.type_name() << " beside the one at " << marked.x - view.x << ", "
+              << marked.y - view.y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(buttons_marked, 5);
 }
 
 }  // namespace

@@ -85,22 +85,56 @@ bool crosses(const std::vector<Box>& lines, const Box& extent) {
   return std::ranges::any_of(lines, [&](const Box& line) { return line.overlaps(extent); });
 }
 
+/// The controls beside a control that the king points at: its neighbours in a bar, the panels.
+std::vector<Box> neighbours_of(const Game& game, const Mark& mark) {
+  std::vector<Box> boxes;
+  if (!mark.on_screen) return boxes;
+  for (const MapControl& control : game.room.all<MapControl>()) {
+    if (control.visible && !control.box().contains(mark.at)) boxes.push_back(control.box());
+  }
+  return boxes;
+}
+
+/// How much of the controls the arrow hides, in square pixels.
+double hidden_by(const std::vector<Box>& controls, const Box& extent) {
+  double area = 0;
+  for (const Box& control : controls) {
+    const double width =
+        std::min(control.right, extent.right) - std::max(control.left, extent.left);
+    const double height =
+        std::min(control.bottom, extent.bottom) - std::max(control.top, extent.top);
+    if (width > 0 && height > 0) area += width * height;
+  }
+  return area;
+}
+
 /// From above, unless other controls lie there; then from the right, or the left where that side
-/// leaves the view. Nothing where every side would cross the king's lines.
+/// leaves the view. Where every side covers some control, the side that covers least. Nothing
+/// where every side would cross the king's lines.
 std::optional<Placement> place_arrow(const Game& game, const Mark& mark) {
   const Box view = game.room.view_box();
   const Box clear = kClearView.moved(game.room.view());
   const bool beside = mark.width > spr_advicering.size.width ||
                       (mark.on_screen && mark.at.x < clear.left) || mark.at.y < clear.top;
   const std::vector<Box> lines = lines_over_view(game);
+  const std::vector<Box> controls = neighbours_of(game, mark);
   std::vector<double> angles{kLeft, kRight};
   if (!beside) angles.insert(angles.begin(), kDown);
+  std::optional<Placement> best;
+  double least = 0;
   for (const double angle : angles) {
     const Placement each = placement(mark, angle);
     const bool inside = each.extent.left >= view.left && each.extent.right <= view.right &&
                         each.extent.top >= view.top && each.extent.bottom <= view.bottom;
-    if (inside && !crosses(lines, each.extent)) return each;
+    if (!inside || crosses(lines, each.extent)) continue;
+    const double hidden = hidden_by(controls, each.extent);
+    if (!best || hidden < least) {
+      best = each;
+      least = hidden;
+    }
+    if (hidden == 0) break;
   }
+  if (best) return best;
   if (mark.on_screen) return placement(mark, beside ? kLeft : kDown);
   return std::nullopt;
 }
