@@ -68,6 +68,23 @@ TEST_F(BottomBar, RefusesWhatIsGreyedAndSaysWhy) {
   EXPECT_EQ(stocks(), (Cost{40, 200}));
 }
 
+TEST_F(BottomBar, AButtonThatHasJustActedSaysWhatItDoesUntilThePointerLeavesIt) {
+  select_finished(BuildingKind::kFarm);
+  game.home().slimeworkers = 1;
+  const Instance& add = *game.find("obj_addworkerbuttonforfarm");
+  game.tap(add);
+  EXPECT_EQ(game.home().slimeworkers, 0);
+  EXPECT_THAT(game.texts(), Not(Contains(HasSubstr("No worker is free"))));
+
+  game.pointer.report_move({600, 300});
+  game.step();
+  game.pointer.report_move(add.box().centre() - game.room.view());
+  game.step();
+  EXPECT_THAT(game.texts(), Contains(HasSubstr("No worker is free")));
+  game.tap(add);
+  EXPECT_THAT(game.texts(), Contains(HasSubstr("No worker is free"))) << "a refused tap says why";
+}
+
 TEST_F(BottomBar, GrowsAndFortifiesTheTown) {
   Town& town = game.home();
   game.tap(town);

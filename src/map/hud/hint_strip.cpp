@@ -29,10 +29,11 @@ struct Hint {
   Tone tone = kPlain;
 };
 
-Hint hint_for(const Game& game, const BarButton& button) {
+/// A button that has just done its work says what it does, not why it could not do it again.
+Hint hint_for(const Game& game, const BarButton& button, bool just_used) {
   const Command& command = button.command();
   const Offer offer = command.offer(game);
-  if (offer.obstacle) return {offer.obstacle->sentence, Hint::kWarning};
+  if (offer.obstacle && !just_used) return {offer.obstacle->sentence, Hint::kWarning};
   if (!button.confirm) return {offer.hint};
   return {command.question.empty() ? offer.hint : command.question, Hint::kQuestion};
 }
@@ -68,7 +69,14 @@ std::optional<Hint> hint_for_thing(const Game& game, Point pointer) {
   return std::nullopt;
 }
 
-std::optional<Hint> present_hint(const Game& game) {
+/// The buttons of what is selected.
+template <class AnyGame>
+auto buttons_with_subject(AnyGame& game) {
+  return game.room.template all<BarButton>().where(
+      [](const BarButton& button) { return button.subject(); });
+}
+
+std::optional<Hint> present_hint(const Game& game, const BarButton* just_used) {
   if (game.room.all<SpeechPanel>().at(game.room.in_view(SpeechPanel::kPlace)) ||
       battle_pending(game) || game.globals.allselected) {
     return std::nullopt;
@@ -77,13 +85,13 @@ std::optional<Hint> present_hint(const Game& game) {
   const MapMenu* menu = game.room.all<MapMenu>().at(pointer);
   if (menu && !menu->explanation().empty()) return Hint{menu->explanation()};
 
-  const auto buttons =
-      game.room.all<BarButton>().where([](const BarButton& button) { return button.subject(); });
+  const auto buttons = buttons_with_subject(game);
   if (!buttons.any()) return hint_for_thing(game, pointer);
 
   const BarButton* button = buttons.at(pointer);
   if (!button) button = buttons.where([](const BarButton& each) { return each.confirm; }).first();
-  return button ? hint_for(game, *button) : hint_for_bar(buttons.first()->subject());
+  return button ? hint_for(game, *button, button == just_used)
+                : hint_for_bar(buttons.first()->subject());
 }
 
 /// Over the bar, or over the king's ring and arrow where they would cross it.
@@ -100,18 +108,22 @@ Point place_of_hint(const Game& game) {
 
 }  // namespace
 
-HintStrip::HintStrip() {
-  depth = MapMenu::kDepth - 2;
-  settle();
+HintStrip::HintStrip() { depth = MapMenu::kDepth - 2; }
+
+// It steps before any bar button, which are made later, so a press is judged before it acts.
+void HintStrip::step(Game& game) {
+  BarButton* under = buttons_with_subject(game).at(game.room.in_view(game.pointer.position()));
+  if (just_used_.get() != under) just_used_ = {};
+  if (game.pointer.pressed() && under && !under->command().offer(game).obstacle) just_used_ = under;
 }
 
 std::optional<Box> HintStrip::extent(const Game& game) const {
-  if (!present_hint(game)) return std::nullopt;
+  if (!present_hint(game, just_used_.get())) return std::nullopt;
   return spr_map_hint.box().moved(place_of_hint(game));
 }
 
 void HintStrip::draw_end(const Game& game, Canvas& canvas) const {
-  const auto hint = present_hint(game);
+  const auto hint = present_hint(game, just_used_.get());
   if (!hint) return;
   const Point at = place_of_hint(game);
   canvas.sprite(spr_map_hint, static_cast<int>(hint->tone), at);
