@@ -57,6 +57,7 @@ void Globals::describe(Fields& fields) {
   fields.add("gatewall", gatewall);
   fields.add("winpoint", winpoint);
   fields.add("losepoint", losepoint);
+  fields.add("kingretreated", kingretreated);
   fields.add("totalcoinsgathered", totalcoinsgathered);
   fields.add("totalenemieskilled", totalenemieskilled);
   for (const Clan clan : kClans) describe_clan(fields, *this, clan);

@@ -40,6 +40,7 @@ struct Globals {
   int gatewall = 0;                   ///< Of the defended home: 0 or 1.
   int winpoint = 0;                   ///< Enemy kings that have fallen.
   int losepoint = 0;                  ///< Kings of the player that have fallen.
+  bool kingretreated = false;         ///< The player's king has left a battle through its menu.
   PerClan<bool> changeall;            ///< The clan's king has fallen.
   PerClan<bool> emptybattlestats;     ///< The clan has no unit left from the last battle.
   int totalcoinsgathered = 0;         ///< A goal of level 3.

@@ -15,8 +15,6 @@ inline constexpr Sprite spr_plot_menu_selected =
 inline constexpr Sprite spr_armyselectedmenu{.name = "spr_armyselectedmenu", .size = {760, 128}};
 inline constexpr Sprite spr_unitscounterpoint{.name = "spr_unitscounterpoint", .size = {540, 112}};
 
-/// One frame for each `Hint::Tone`.
-inline constexpr Sprite spr_map_hint{.name = "spr_map_hint", .size = {620, 38}, .frames = 3};
 /// Under a button: its price, or why it is greyed.
 inline constexpr Sprite spr_pricetag{.name = "spr_pricetag", .size = {88, 24}};
 /// Points down at a town; its words go at the origin.

@@ -22,6 +22,7 @@ constexpr Point kMusic{100, 410};
 constexpr Point kNo{480, 405};
 constexpr Point kYes{716, 405};
 
+constexpr const char* kKingWarning = "Our king is on this field: leaving it loses the island.";
 const UnitCounts kArmy = army({{kSlime, 6}, {kHeavy, 4}, {kArcher, 3}, {kKing, 1}});
 
 void open_menu(StagedBattle& battle) {
@@ -105,6 +106,7 @@ TEST(PauseMenu, ARetreatLosesTheArmyAndOnlyThePlayersOwnStructures) {
     battle.step(100);
     open_menu(battle);
     battle.tap(kRetreat);
+    EXPECT_THAT(battle.texts(), Contains(kKingWarning));
     battle.tap(kYes);
     battle.step(88);
     ASSERT_FALSE(battle.globals.returningtomap);
@@ -116,9 +118,22 @@ TEST(PauseMenu, ARetreatLosesTheArmyAndOnlyThePlayersOwnStructures) {
     EXPECT_FALSE(left.returningtomenulevels);
     EXPECT_EQ(left.battle_counts[Clan::kGreen], UnitCounts{});
     EXPECT_EQ(left.losepoint, 1);
+    EXPECT_TRUE(left.kingretreated);
     EXPECT_TRUE(left.changeall[Clan::kGreen]);
     EXPECT_EQ(left.watchtower + left.gatewall, defending ? 0 : 3);
   }
+
+  // Without the king the island is not at stake.
+  StagedBattle battle({.player = army({{kSlime, 6}}), .foe = kArmy});
+  let_the_island_wait(battle);
+  battle.step(100);
+  open_menu(battle);
+  battle.tap(kRetreat);
+  EXPECT_THAT(battle.texts(), testing::Not(Contains(kKingWarning)));
+  battle.tap(kYes);
+  battle.step(89);
+  EXPECT_EQ(battle.globals.losepoint, 0);
+  EXPECT_FALSE(battle.globals.kingretreated);
 }
 
 TEST(PauseMenu, TheTutorialHasNoRetreatButItsMainMenuExitKeepsTheArmy) {

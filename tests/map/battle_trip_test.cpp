@@ -1,6 +1,7 @@
 // From the menus to a real island, into a real battle and out again by every way there is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "battle/begin.h"
@@ -119,8 +120,14 @@ class BattleTrip : public testing::Test {
     EXPECT_EQ(song(), sound_mainmenumusic.name);
     EXPECT_FALSE(game.globals.returningtomap || game.globals.returningtomenulevels);
   }
-  void expect_defeat() {
+  /// With the king's last words, which say how he was lost.
+  void expect_defeat(std::string_view words) {
     EXPECT_EQ(outcome(game), Outcome::kLost);
+    await("obj_level_failed_button");
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+      return text.find(words) != std::string::npos;
+    })) << words;
     tap_when_there("obj_level_failed_button");
     expect_level_select();
     EXPECT_EQ(game.globals.progress.stars_collected(2), 0);
@@ -197,7 +204,7 @@ TEST_F(BattleTrip, ARetreatWithTheKingLosesTheIsland) {
   begin_battle();
   leave_battle_by("obj_battle_backtomapbutton");
   return_to_island();
-  expect_defeat();
+  expect_defeat("leaves the field");
 }
 
 TEST_F(BattleTrip, TheKingsFallLosesTheIslandButNotItsSave) {
@@ -209,7 +216,7 @@ TEST_F(BattleTrip, TheKingsFallLosesTheIslandButNotItsSave) {
   begin_battle();
   return_to_island();
   run(kAutosaveFrames);
-  expect_defeat();
+  expect_defeat("a puddle");
   EXPECT_EQ(stored_island(), before);
 }
 

@@ -3,6 +3,8 @@
 #include "battle/leaving.h"
 #include "battle/pause/freeze_frame.h"
 #include "battlefield/battle_state.h"
+#include "core/art/common.h"
+#include "core/art/fonts.h"
 #include "core/game.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
@@ -22,10 +24,19 @@ constexpr EnumArray<BattleExit, Wording, 2> kWordings{{{
     {"obj_battle_backtomainmenuoption", "Are you sure you wish to go to main", "menu?"},
 }}};
 
+constexpr int kWarningFrame = 1;
+constexpr double kWarningBelowTheBox = 26;
+constexpr Point kWarningTextOffset{12, -2};
+
+bool king_in_battle(const Globals& globals) {
+  return globals.battle_counts[Clan::kGreen][UnitKind::kKing] > 0;
+}
+
 void give_up_battle(Game& game) {
   Globals& globals = game.globals;
-  if (globals.battle_counts[Clan::kGreen][UnitKind::kKing] > 0) {
+  if (king_in_battle(globals)) {
     globals.losepoint = 1;
+    globals.kingretreated = true;
     globals.changeall[Clan::kGreen] = true;
   }
   globals.battle_counts[Clan::kGreen] = {};
@@ -57,6 +68,16 @@ void ExitBox::step(Game& game) {
     play(game, kMenuClick);
     dismiss(game);
   }
+}
+
+/// The box's words say that the battle is lost. With the king, so is the island.
+void ExitBox::draw_end(const Game& game, Canvas& canvas) const {
+  ConfirmBox::draw_end(game, canvas);
+  if (exit_ != BattleExit::kRetreat || !king_in_battle(game.globals)) return;
+  const Point at{x, box().bottom + kWarningBelowTheBox};
+  canvas.sprite(spr_map_hint, kWarningFrame, at);
+  canvas.text(speechfontsmall, "Our king is on this field: leaving it loses the island.",
+              at + kWarningTextOffset, {.colour = kInk});
 }
 
 void ExitBox::dismiss(Game& game) {

@@ -20,6 +20,7 @@ class ExitBox final : public ConfirmBox {
   void create(Game& game) override;
   void timer(Game& game, int which) override;
   void step(Game& game) override;
+  void draw_end(const Game& game, Canvas& canvas) const override;
   std::string type_name() const override;
 
   /// Closes the box, unless its exit has been confirmed: that cannot be taken back.

@@ -48,4 +48,7 @@ inline constexpr Sprite spr_bottomleftmenublankstar = small_star("spr_bottomleft
 
 inline constexpr Sprite spr_coin{.name = "spr_coin", .size = {28, 28}};
 
+/// A strip of one line. Its frames are plain, a warning and a question.
+inline constexpr Sprite spr_map_hint{.name = "spr_map_hint", .size = {620, 38}, .frames = 3};
+
 }  // namespace oozeholm

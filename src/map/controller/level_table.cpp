@@ -69,6 +69,7 @@ void apply_level_table(Game& game, MapController& map, int level) {
   const LevelStart& start = start_of(level);
   globals.winpoint = 0;
   globals.losepoint = 0;
+  globals.kingretreated = false;
   map.winmap = level == kConquestLevel ? globals.totalfactions - 1 : start.kings_to_beat;
   map.goals = start.goals;
   if (level == kCoinGoalLevel) globals.totalcoinsgathered = 0;

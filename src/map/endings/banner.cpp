@@ -116,10 +116,12 @@ void EndBanner::draw_board(const Game& game, Canvas& canvas) const {
   const Point board = position() + kBoard;
   canvas.sprite(spr_endboard, 0, board);
   const bool won = how == Outcome::kWon;
-  const Sprite& king =
-      slime_sprite(UnitKind::kKing, won ? SlimePose::kWalk : SlimePose::kDeath, Facing::kRight);
-  const Point lift{0, won ? 0 : -corpse_lift(UnitKind::kKing)};
-  canvas.sprite(king, won ? age_ / 2.0 : std::min(age_ / 2.0, king.frames - 1.0),
+  // A king who fell has melted; one who left the field is walking away.
+  const bool fell = !won && !game.globals.kingretreated;
+  const Sprite& king = slime_sprite(UnitKind::kKing, fell ? SlimePose::kDeath : SlimePose::kWalk,
+                                    won ? Facing::kRight : Facing::kUp);
+  const Point lift{0, fell ? -corpse_lift(UnitKind::kKing) : 0};
+  canvas.sprite(king, fell ? std::min(age_ / 2.0, king.frames - 1.0) : age_ / 2.0,
                 board + kKing + lift, {.palette = palette_of(Clan::kGreen)});
 
   const int stars = stars_shown(game);
@@ -145,11 +147,17 @@ const char* EndBanner::last_word(const Game& game) const {
                ? kVictoryWords[static_cast<std::size_t>(game.globals.currentlevel - 1)]
                : "Every crown on the island is mine! Let us find another. No two are alike.";
   }
-  return game.room.first<MapController>()->dosave
-             ? "Oh dear. I appear to be a puddle. Continue from the title screen to try again from "
-               "before that battle, and do bring me more guards."
-             : "Oh dear. I appear to be a puddle. Scoop me up and let us try again, with a few "
-               "more slimes between me and the enemy.";
+  const bool saved = game.room.first<MapController>()->dosave;
+  if (game.globals.kingretreated) {
+    return saved ? "A king who leaves the field leaves his island too. Continue from the title "
+                   "screen to try again from before that battle, and stand firm."
+                 : "A king who leaves the field leaves his island too. Let us try again, and stand "
+                   "firm this time.";
+  }
+  return saved ? "Oh dear. I appear to be a puddle. Continue from the title screen to try again "
+                 "from before that battle, and do bring me more guards."
+               : "Oh dear. I appear to be a puddle. Scoop me up and let us try again, with a few "
+                 "more slimes between me and the enemy.";
 }
 
 }  // namespace oozeholm

@@ -1,5 +1,6 @@
 #include "map/hud/hint_strip.h"
 
+#include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/game.h"
 #include "core/ui/speech_panel.h"
