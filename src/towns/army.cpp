@@ -80,7 +80,12 @@ void Army::choose_picture(const Game& game) {
   const double closeness =
       std::max(closeness_to<Town>(game, *this), closeness_to<Camp>(game, *this));
   shown_at_ = kBeforeTheGate * closeness;
-  mask = sprite->box().moved(shown_at_);
+  // The badge with its size is part of what a finger may tap.
+  const Box body = sprite->box();
+  const Box badge = spr_armybadge.box().moved(kBadgeOffset);
+  mask = Box{std::min(body.left, badge.left), body.top, std::max(body.right, badge.right),
+             std::max(body.bottom, badge.bottom)}
+             .moved(shown_at_);
 }
 
 bool Army::march_to(Game& game, Point goal) {

@@ -123,7 +123,8 @@ TEST_F(Selection, PassesFromOneForeignArmyToAnotherAndOutlivesIt) {
   Army& grey = make_army(game, StagedMap::kOpenGround, kGrey, {{22}});
   game.tap(game.army(kRed));
   EXPECT_TRUE(game.find("obj_redarmyselectedmenu"));
-  game.tap(grey);
+  game.tap(grey.position() + Point{0, 30} - game.room.view());
+  EXPECT_TRUE(grey.selected) << "the badge under an army is part of it";
   EXPECT_TRUE(grey.selected && !game.army(kRed).selected && game.home().selected);
   EXPECT_FALSE(game.find("obj_redarmyselectedmenu"));
   EXPECT_THAT(game.texts(), Contains("22"));
