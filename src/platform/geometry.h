@@ -1,6 +1,7 @@
 // Points, boxes and angles: pixels with y downward, degrees counterclockwise from the right.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace oozeholm {
@@ -56,6 +57,12 @@ struct Box {
   /// Boxes that only share an edge do not overlap.
   constexpr bool overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+
+  /// The smallest box that holds both.
+  constexpr Box joined(const Box& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
   }
 
   friend constexpr bool operator==(const Box&, const Box&) = default;

@@ -81,11 +81,7 @@ void Army::choose_picture(const Game& game) {
       std::max(closeness_to<Town>(game, *this), closeness_to<Camp>(game, *this));
   shown_at_ = kBeforeTheGate * closeness;
   // The badge with its size is part of what a finger may tap.
-  const Box body = sprite->box();
-  const Box badge = spr_armybadge.box().moved(kBadgeOffset);
-  mask = Box{std::min(body.left, badge.left), body.top, std::max(body.right, badge.right),
-             std::max(body.bottom, badge.bottom)}
-             .moved(shown_at_);
+  mask = sprite->box().joined(spr_armybadge.box().moved(kBadgeOffset)).moved(shown_at_);
 }
 
 bool Army::march_to(Game& game, Point goal) {

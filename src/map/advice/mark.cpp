@@ -47,15 +47,9 @@ Box extent_of(const Sprite& sprite, Point at, double angle, double scale) {
   for (const Point corner : {Point{local.left, local.top}, Point{local.right, local.top},
                              Point{local.left, local.bottom}, Point{local.right, local.bottom}}) {
     const Point p = at + (along * corner.x + across * corner.y) * scale;
-    extent = {std::min(extent.left, p.x), std::min(extent.top, p.y), std::max(extent.right, p.x),
-              std::max(extent.bottom, p.y)};
+    extent = extent.joined({p.x, p.y, p.x, p.y});
   }
   return extent;
-}
-
-Box joined(const Box& a, const Box& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
 }
 
 Box ring_extent(const Mark& mark) {
@@ -68,8 +62,8 @@ double gap_of(const Mark& mark) { return std::max(kGap, mark.width / 2); }
 Placement placement(const Mark& mark, double angle) {
   const Point tip = mark.at - heading(angle) * gap_of(mark);
   const Point bob = heading(angle) * kBobHeight;
-  return {angle, joined(extent_of(spr_advicearrow, tip - bob, angle, 1),
-                        extent_of(spr_advicearrow, tip + bob, angle, 1))};
+  return {angle, extent_of(spr_advicearrow, tip - bob, angle, 1)
+                     .joined(extent_of(spr_advicearrow, tip + bob, angle, 1))};
 }
 
 /// The king's lines and the news, which the ring and the arrow leave readable.
@@ -164,7 +158,7 @@ bool in_sight(const Game& game, const Mark& mark) {
 std::optional<Box> marker_extent(const Game& game, const Mark& mark) {
   if (!in_sight(game, mark)) return std::nullopt;
   const Box arrow = place_arrow(game, mark)->extent;
-  return ringed(mark) ? joined(arrow, ring_extent(mark)) : arrow;
+  return ringed(mark) ? arrow.joined(ring_extent(mark)) : arrow;
 }
 
 void draw_arrow(const Game& game, Canvas& canvas, const Mark& mark) {
