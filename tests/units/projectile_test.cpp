@@ -149,5 +149,18 @@ TEST(Projectile, ABoulderBurstsWhereItsTargetStood) {
   EXPECT_EQ(arena.count("obj_kingslimeattackexplode"), 0);
 }
 
+TEST(Projectile, ABoulderAtTheEdgeOfTheFieldBurstsOnceAndHurtsNothingMore) {
+  Arena arena;
+  const Point spot = kMiddle + Point{300, 0};
+  arena.game.room.create<RoomBlock>(spot, Facing::kUp, Size{10, 10});
+  const Combatant& target = arena.dummy(kRed, spot);
+  throw_boulder(arena.game, kGreen, spot);
+  arena.game.step();
+  EXPECT_FALSE(arena.game.room.exists<Projectile>());
+  EXPECT_EQ(arena.count("obj_kingslimeattackexplode"), 1);
+  EXPECT_EQ(target.hp, Arena::kDummyHp);
+  EXPECT_FALSE(target.stun);
+}
+
 }  // namespace
 }  // namespace oozeholm

@@ -37,7 +37,10 @@ class Boulder final : public Projectile {
 
   void step(Game& game) override {
     take_depth(game, spawndepth_ || over_own_gate(game));
-    if (out_of_bounds(game)) explode(game);
+    if (out_of_bounds(game)) {
+      explode(game);
+      return;
+    }
     if (Destructible* victim = over_shelter(game) ? nullptr : strike(game)) {
       if (auto* combatant = dynamic_cast<Combatant*>(victim)) combatant->stun = true;
       explode(game);
