@@ -110,7 +110,7 @@ void restore_cut_trees(Game& game, const IniFile& file) {
   for (Tree& tree : game.room.all<Tree>()) {
     const auto here = stumps.find({tree.x, tree.y});
     if (here != stumps.end() && removed[{tree.zone, tree.x, tree.y}]++ < here->second) {
-      remove_tree(game, tree);
+      game.room.destroy(tree);
     }
   }
 }

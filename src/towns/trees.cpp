@@ -4,7 +4,6 @@
 #include "ground/layers.h"
 #include "towns/depths.h"
 #include "towns/sprites.h"
-#include "towns/town/plot.h"
 
 namespace oozeholm {
 namespace {
@@ -54,15 +53,7 @@ bool Forests::has_trees(const Game& game, int zone) const {
 
 void fell(Game& game, Tree& tree) {
   game.room.create<Stump>(tree.position());
-  remove_tree(game, tree);
-}
-
-void remove_tree(Game& game, Tree& tree) {
   game.room.destroy(tree);
-  if (game.room.all<Tree>(tree.zone).any()) return;
-  for (PlotObject& plot : game.room.all<PlotObject>()) {
-    if (plot.treezone == tree.zone) plot.availableresourcesonplot = false;
-  }
 }
 
 }  // namespace oozeholm

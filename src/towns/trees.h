@@ -42,9 +42,8 @@ class Forests {
   std::map<int, std::vector<Handle<Tree>>> resting_;
 };
 
-/// With the last tree of a zone its plots lose their wood.
-void remove_tree(Game& game, Tree& tree);
-/// The same, and leaves a stump.
+/// Leaves a stump in its place. A plot keeps its tree zone when the zone's last tree falls: what
+/// may be built there asks whether the zone still has trees.
 void fell(Game& game, Tree& tree);
 
 }  // namespace oozeholm

@@ -149,7 +149,10 @@ TEST_F(FormatTest, ReadsTownsCampsSitesAndPlots) {
   expect_object("obj_build_here_icon", {1040, 1000},
                 "ownedbyblueslimes=1 availableresourcesonplot=1 plot=4");
   expect_object("obj_treezonestump", {660, 1000}, "");
-  expect_object("obj_build_here_icon", {710, 1000}, "treezone=1 availableresourcesonplot=0");
+  // The stump took the zone's only tree; the plot keeps its zone and its wood flag.
+  expect_object("obj_build_here_icon", {710, 1000}, "treezone=1 availableresourcesonplot=1");
+  const PlotIcon& emptied = *game->room.all<PlotIcon>().nearest({710, 1000});
+  EXPECT_EQ(refusal_to_build(*game, emptied, BuildingKind::kWoodCamp), Refusal::kNoTrees);
 }
 
 TEST_F(FormatTest, ReadsArmies) {

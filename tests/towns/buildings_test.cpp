@@ -117,10 +117,14 @@ TEST_F(Economy, AWoodCampTurnsEveryTreeOfItsZoneIntoAStumpAndFiveResources) {
   EXPECT_EQ(island().goals.totalresourcesgathered, 5 * kTreesPerZone);
   EXPECT_EQ(warning(), Trouble::kNoTrees);
 
+  const int zone = camp.treezone;
+  ASSERT_NE(zone, 0);
   sell(game, camp);
   game.step(kSaleFrames);
-  EXPECT_FALSE(plot(1, 1)->availableresourcesonplot);
-  plot(1, 1)->availableresourcesonplot = true;  // As a restored island may have it.
+  // The emptied zone stays the plot's: a plot has no zone exactly where it has no wood, and it is
+  // the trees, not the plot, that a new wood camp is refused for.
+  EXPECT_EQ(plot(1, 1)->treezone, zone);
+  EXPECT_TRUE(plot(1, 1)->availableresourcesonplot);
   EXPECT_EQ(refusal_to_build(game, *plot(1, 1), kWoodCamp), Refusal::kNoTrees);
 }
 
