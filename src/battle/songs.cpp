@@ -14,10 +14,10 @@ struct Track {
   int fade_in_ms;
 };
 
-constexpr EnumArray<BattleSong, Track, 2> kTracks{{{
+constexpr EnumArray<BattleSong, Track, kBattleSongs.size()> kTracks{{
     {&sound_battlesong1, 0.65, 2000},
     {&sound_battlesong2, 0.45, 1000},
-}}};
+}};
 
 }  // namespace
 

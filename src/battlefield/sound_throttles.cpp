@@ -16,13 +16,13 @@ struct Throttle {
   double gain;
 };
 
-constexpr EnumArray<AttackSound, Throttle, 5> kThrottles{{{
+constexpr PerAttackSound<Throttle> kThrottles{{
     {"slimesound", 7, {&sound_slimeheadhit, &sound_slimeheadhit}, 0.25},
     {"swordsound", 8, {&sound_swordhit1, &sound_swordhit2}, 0.1},
     {"slingersound", 3, {&sound_slingerrelease, &sound_slingerrelease}, 0.25},
     {"spearsound", 4, {&sound_spearrelease, &sound_spearrelease}, 0.2},
     {"arrowsound", 3, {&sound_arrowrelease, &sound_arrowrelease}, 0.2},
-}}};
+}};
 
 }  // namespace
 

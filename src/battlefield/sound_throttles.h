@@ -8,6 +8,13 @@ namespace oozeholm {
 
 enum class AttackSound { kSlimeHead, kSword, kSling, kSpear, kArrow };
 
+inline constexpr std::array kAttackSounds{AttackSound::kSlimeHead, AttackSound::kSword,
+                                          AttackSound::kSling, AttackSound::kSpear,
+                                          AttackSound::kArrow};
+
+template <class T>
+using PerAttackSound = EnumArray<AttackSound, T, kAttackSounds.size()>;
+
 /// The base of the battle's controller, whose timers 7 to 11 it takes.
 class SoundThrottles : public Instance {
  public:
@@ -19,7 +26,7 @@ class SoundThrottles : public Instance {
 
  private:
   /// Frames since the sound last played, and 0 once it may play again.
-  EnumArray<AttackSound, int, 5> counters_;
+  PerAttackSound<int> counters_;
 };
 
 /// The sound plays in the next frame, unless it has only just played.

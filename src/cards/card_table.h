@@ -11,6 +11,10 @@ namespace oozeholm {
 /// In the order in which waves that wait are shown.
 enum class WaveKind { kHealth, kFirstStrike, kMeleeCritical, kRangedCritical, kDefend };
 
+inline constexpr std::array kWaveKinds{WaveKind::kHealth, WaveKind::kFirstStrike,
+                                       WaveKind::kMeleeCritical, WaveKind::kRangedCritical,
+                                       WaveKind::kDefend};
+
 /// What each unit adds to an army's strength for a card, which is 0 for those it does not help.
 struct Strength {
   UnitCounts weights;
@@ -35,7 +39,7 @@ struct CardRules {
   constexpr bool once_per_battle() const { return health_doses == 0; }
 };
 
-inline constexpr PerCardKind<CardRules> kCardRules{{{
+inline constexpr PerCardKind<CardRules> kCardRules{{
     {"Coin Magnet", "Picks up every coin for you"},
     {"Minor Health", "All your slimes gain some health", &kWholeArmy, WaveKind::kHealth, 1},
     {"Major Health", "All your slimes gain lots of health", &kWholeArmy, WaveKind::kHealth, 2},
@@ -43,6 +47,6 @@ inline constexpr PerCardKind<CardRules> kCardRules{{{
     {"Melee Critical", "More critical hits in close combat", &kMeleeArmy, WaveKind::kMeleeCritical},
     {"Ranged Critical", "More critical hits from afar", &kRangedArmy, WaveKind::kRangedCritical},
     {"Defend Chance", "Your slimes block more blows", &kWholeArmy, WaveKind::kDefend},
-}}};
+}};
 
 }  // namespace oozeholm

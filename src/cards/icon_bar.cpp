@@ -24,7 +24,7 @@ struct IconLook {
   int frame = 0;
 };
 
-constexpr PerCardKind<IconLook> kIconLooks{{{
+constexpr PerCardKind<IconLook> kIconLooks{{
     {"obj_coinmagnet", &spr_coinmagnetstill},
     {"obj_{}healthicon", &spr_healthicon, 0},
     {"obj_{}healthicon", &spr_healthicon, 1},
@@ -32,7 +32,7 @@ constexpr PerCardKind<IconLook> kIconLooks{{{
     {"obj_{}slimestrikeicon", &spr_slimestrikeicon},
     {"obj_{}arrowicon", &spr_arrowicon},
     {"obj_{}shieldicon", &spr_shieldicon},
-}}};
+}};
 
 void lay_out(Game& game);
 

@@ -46,15 +46,13 @@ struct Wave {
   std::span<const UnitKind> covered;
 };
 
-constexpr std::array kWaveKinds{WaveKind::kHealth, WaveKind::kFirstStrike, WaveKind::kMeleeCritical,
-                                WaveKind::kRangedCritical, WaveKind::kDefend};
-constexpr EnumArray<WaveKind, Wave, kWaveKinds.size()> kWaves{{{
+constexpr EnumArray<WaveKind, Wave, kWaveKinds.size()> kWaves{{
     {"addhealthicon", &kHealthMarker, kHealed},
     {"addfirststrikeicon", &kFirstStrikeMarker, kStriking},
     {"addcriticaliconmelee", &kCriticalMarker, kStriking},
     {"addcriticaliconrange", &kCriticalMarker, kShooting},
     {"adddefendicon", &kDefendMarker, kShielded},
-}}};
+}};
 
 std::vector<Point> marker_places(const Room& room, Clan clan, WaveKind wave) {
   std::vector<Point> places;

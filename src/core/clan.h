@@ -24,13 +24,13 @@ using PerClan = EnumArray<Clan, T, kClans.size()>;
 constexpr bool is_rival(Clan clan) { return clan != Clan::kGreen && clan != Clan::kGrey; }
 
 /// Art is drawn in green's three shades, and recoloured for the others.
-inline constexpr PerClan<Palette> kClanPalettes{{{
+inline constexpr PerClan<Palette> kClanPalettes{{
     {"green", "", rgb(0x9bf06a), rgb(0x4fc23c), rgb(0x2a8a35)},
     {"grey", "grey", rgb(0xdcdde6), rgb(0xa3a6b8), rgb(0x6c6f86)},
     {"red", "red", rgb(0xff9480), rgb(0xea4a45), rgb(0xa82840)},
     {"blue", "blue", rgb(0x86d2ff), rgb(0x3a8ff0), rgb(0x2a55b8)},
     {"yellow", "yellow", rgb(0xfff08a), rgb(0xf7c531), rgb(0xcc8a1c)},
-}}};
+}};
 
 constexpr const Palette* palette_of(Clan clan) { return &kClanPalettes[clan]; }
 

@@ -1,6 +1,7 @@
 // One running game: everything it owns, and the passage from room to room.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "core/globals.h"
@@ -14,6 +15,9 @@
 namespace oozeholm {
 
 enum class WebPage { kTwitter, kFacebook, kPrivacyPolicy };
+
+inline constexpr std::array kWebPages{WebPage::kTwitter, WebPage::kFacebook,
+                                      WebPage::kPrivacyPolicy};
 
 /// What the game needs from the program that runs it.
 struct Host {

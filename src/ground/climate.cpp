@@ -6,7 +6,7 @@ namespace oozeholm {
 namespace {
 
 // clang-format off
-constexpr EnumArray<Climate, ClimateLook, kClimates> kLooks{{{
+constexpr EnumArray<Climate, ClimateLook, kClimates> kLooks{{
     {{"meadow", "", rgb(0xc9e58f), rgb(0x86b354), rgb(0x588a44)},
      {"meadow", "", rgb(0xd8d2cc), rgb(0xaaa3ab), rgb(0x757089)},
      rgb(0x2f83c4), rgb(0x3d9fd6), rgb(0x7fd6e4),
@@ -43,7 +43,7 @@ constexpr EnumArray<Climate, ClimateLook, kClimates> kLooks{{{
      rgb(0xd3bfd2), rgb(0xf3e6e6), rgb(0x8a6a9c),
      rgb(0x6fb39c), rgb(0x92cdb0), rgb(0xb6e2c4), rgb(0xb7b4d2),
      rgb(0xb094ab), rgb(0xead9d8)},
-}}};
+}};
 // clang-format on
 
 }  // namespace

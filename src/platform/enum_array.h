@@ -1,24 +1,19 @@
-// An array with one element for each value of an enum.
+// An array with one element for each value of an enum, whose `kCount` values run from 0.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "platform/full_array.h"
 
 namespace oozeholm {
 
 template <class Enum, class T, std::size_t kCount>
-struct EnumArray {
-  std::array<T, kCount> values{};
+class EnumArray : public FullArray<T, kCount> {
+ public:
+  using FullArray<T, kCount>::FullArray;
 
-  constexpr T& operator[](Enum key) { return values[static_cast<std::size_t>(key)]; }
-  constexpr const T& operator[](Enum key) const { return values[static_cast<std::size_t>(key)]; }
-
-  constexpr auto begin() { return values.begin(); }
-  constexpr auto end() { return values.end(); }
-  constexpr auto begin() const { return values.begin(); }
-  constexpr auto end() const { return values.end(); }
-
-  friend constexpr bool operator==(const EnumArray&, const EnumArray&) = default;
+  constexpr T& operator[](Enum key) { return this->values[static_cast<std::size_t>(key)]; }
+  constexpr const T& operator[](Enum key) const {
+    return this->values[static_cast<std::size_t>(key)];
+  }
 };
 
 }  // namespace oozeholm

@@ -18,15 +18,18 @@ template <class T>
 using PerBuildingKind = EnumArray<BuildingKind, T, kBuildingKinds.size()>;
 
 inline constexpr PerBuildingKind<Cost> kBuildingCosts{
-    {{{30, 30}, {30, 30}, {50, 40}, {60, 60}, {60, 40}, {60, 40}}}};
+    {{30, 30}, {30, 30}, {50, 40}, {60, 60}, {60, 40}, {60, 40}}};
 
 /// What a town adds to itself.
 enum class TownWork { kHouse, kWatchtower, kGatewall };
 
-template <class T>
-using PerTownWork = EnumArray<TownWork, T, 3>;
+inline constexpr std::array kTownWorks{TownWork::kHouse, TownWork::kWatchtower,
+                                       TownWork::kGatewall};
 
-inline constexpr PerTownWork<Cost> kTownWorkCosts{{{{30, 30}, {30, 40}, {55, 60}}}};
+template <class T>
+using PerTownWork = EnumArray<TownWork, T, kTownWorks.size()>;
+
+inline constexpr PerTownWork<Cost> kTownWorkCosts{{{30, 30}, {30, 40}, {55, 60}}};
 inline constexpr PerTownWork<int> kTownWorkFrames{{300, 300, 450}};
 
 inline constexpr Cost kCheapestBuilding{30, 30};
@@ -94,7 +97,7 @@ struct UnitTerms {
 };
 
 /// Kings cannot be bought.
-inline constexpr PerUnitKind<UnitTerms> kUnitTerms{{{
+inline constexpr PerUnitKind<UnitTerms> kUnitTerms{{
     {1, 1, {1, 0}, 60},  // slime
     {1, 2, {1, 1}, 60},  // medium
     {1, 3, {1, 2}, 30},  // heavy
@@ -103,7 +106,7 @@ inline constexpr PerUnitKind<UnitTerms> kUnitTerms{{{
     {1, 1, {1, 0}, 60},  // slinger
     {8, 8, {10, 0}, 6},  // big
     {11, 0, {0, 0}, 0},  // king
-}}};
+}};
 
 constexpr int army_size(const UnitCounts& units) {
   int size = 0;

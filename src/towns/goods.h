@@ -15,6 +15,8 @@ using PerGood = EnumArray<Good, T, kGoods.size()>;
 /// What a heap of goods looks like. Resources come as wood or as stone.
 enum class Pile { kNone, kFood, kWood, kStone };
 
+inline constexpr std::array kPiles{Pile::kNone, Pile::kFood, Pile::kWood, Pile::kStone};
+
 /// Resources are wood or stone as `stone` says.
 constexpr Pile pile_of(Good good, bool stone) {
   if (good == Good::kFood) return Pile::kFood;

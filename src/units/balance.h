@@ -13,7 +13,7 @@ struct Build {
   Size box;  ///< Small enough not to overlap its neighbours in formation.
 };
 
-inline constexpr PerUnitKind<Build> kBuilds{{{
+inline constexpr PerUnitKind<Build> kBuilds{{
     {5, {28, 28}},    // slime
     {7, {28, 28}},    // medium
     {10, {28, 28}},   // heavy
@@ -22,7 +22,7 @@ inline constexpr PerUnitKind<Build> kBuilds{{{
     {2, {28, 28}},    // slinger
     {40, {60, 34}},   // big
     {150, {72, 48}},  // king
-}}};
+}};
 inline constexpr double kGreyKingHp = 20;
 
 inline constexpr double kWalkingSpeed = 5;

@@ -248,7 +248,7 @@ TEST_F(UnitBuying, AddsToTheArmyInTheTerritoryAsFarAsThePurseReaches) {
   game.check_scene();
 
   game.tap_named("obj_confirmbuyingunits");
-  EXPECT_EQ(game.army(kGreen).units, (UnitCounts{{15, 0, 31}}));
+  EXPECT_EQ(game.army(kGreen).units, (UnitCounts{{15, 0, 31, 0, 0, 0, 0, 0}}));
   EXPECT_EQ(coins(), 2);
   EXPECT_EQ(stocks(), (Cost{164, 138}));
   EXPECT_EQ(game.home().townslimefood.predicted, 164);

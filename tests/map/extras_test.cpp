@@ -142,7 +142,7 @@ TEST_F(Extras, BalloonsThatPileUpNeverShareAZone) {
 
 TEST_F(Extras, ABalloonIsAnnouncedLandsItsArmyAndLeaves) {
   LandingZone& zone = add_zones();
-  const UnitCounts cargo{{5, 4, 3, 2, 1, 6, 1}};
+  const UnitCounts cargo{{5, 4, 3, 2, 1, 6, 1, 0}};
   Handle<Balloon> balloon = launch_balloon(game, zone, cargo);
   EXPECT_EQ(balloon->position(), (Point{400, 100}));
   EXPECT_EQ(game.room.first<LandingTarget>()->position(), zone.position());
@@ -172,7 +172,7 @@ TEST_F(Extras, ABalloonIsAnnouncedLandsItsArmyAndLeaves) {
 }
 
 TEST_F(Extras, ABalloonWaitsOnTheGroundWhileRedHasAllItsArmies) {
-  Balloon& balloon = launch_balloon(game, add_zones(), {{5}});
+  Balloon& balloon = launch_balloon(game, add_zones(), {{5, 0, 0, 0, 0, 0, 0, 0}});
   game.globals.maxarmycount[kRed] = 0;
   game.step(600);
   EXPECT_EQ(balloon.movingtozone, Leg::kLanded);
@@ -216,9 +216,9 @@ TEST_F(Extras, ACrystalFindsItsTerritoryAndTakesItsHoldersColour) {
 
 TEST_F(Extras, ACrystalKillsOneUnitEveryTenSeconds) {
   add_crystal().idle = kStrikeFrames;
-  const Army& army = add_marcher(kBlue, {{1, 5}});
+  const Army& army = add_marcher(kBlue, {{1, 5, 0, 0, 0, 0, 0, 0}});
   ASSERT_TRUE(game.step_until([&] { return count<CrystalExplosion>() > 0; }, 100));
-  EXPECT_EQ(army.units, (UnitCounts{{0, 5}}));
+  EXPECT_EQ(army.units, (UnitCounts{{0, 5, 0, 0, 0, 0, 0, 0}}));
   game.check_scene();
 
   game.step(200);
@@ -230,10 +230,10 @@ TEST_F(Extras, ACrystalKillsOneUnitEveryTenSeconds) {
 
 TEST_F(Extras, ACrystalSparesFriendsIdlersOutsidersKingsAndTheLastUnit) {
   add_crystal().idle = kStrikeFrames;
-  add_marcher(kGreen, {{5}}, 400);
-  add_marcher(kBlue, {{5}}, 500).halt();
-  add_marcher(kBlue, {{5}}, 1900);
-  add_marcher(kBlue, {{1}}, 600);
+  add_marcher(kGreen, {{5, 0, 0, 0, 0, 0, 0, 0}}, 400);
+  add_marcher(kBlue, {{5, 0, 0, 0, 0, 0, 0, 0}}, 500).halt();
+  add_marcher(kBlue, {{5, 0, 0, 0, 0, 0, 0, 0}}, 1900);
+  add_marcher(kBlue, {{1, 0, 0, 0, 0, 0, 0, 0}}, 600);
   add_marcher(kBlue, {{0, 0, 0, 0, 0, 0, 0, 2}}, 700);
   EXPECT_FALSE(game.step_until([&] { return count<CrystalAttack>() > 0; }, 20));
 }
@@ -241,7 +241,7 @@ TEST_F(Extras, ACrystalSparesFriendsIdlersOutsidersKingsAndTheLastUnit) {
 TEST_F(Extras, AtTheEndingTheCrystalsOpenThePortalAndTheKingLeavesAfterHisSpeech) {
   Crystal& crystal = add_crystal();
   crystal.idle = kStrikeFrames;
-  const Army& enemy = add_marcher(kBlue, {{5}});
+  const Army& enemy = add_marcher(kBlue, {{5, 0, 0, 0, 0, 0, 0, 0}});
   Army& king = make_army(game, {900, 780}, kGreen, {{0, 0, 0, 0, 0, 0, 0, 1}});
   game.step(5);
   const double angle = game.room.first<CrystalAttack>()->image_angle;
@@ -272,7 +272,7 @@ TEST_F(Extras, AtTheEndingTheCrystalsOpenThePortalAndTheKingLeavesAfterHisSpeech
 
 TEST_F(Extras, AHoleMonsterSpitsAtAPassingArmyAndHarmsNothing) {
   game.room.create<HoleMonster>({660, 780});
-  const Army& army = add_marcher(kGreen, {{5}});
+  const Army& army = add_marcher(kGreen, {{5, 0, 0, 0, 0, 0, 0, 0}});
   ASSERT_TRUE(game.step_until([&] { return count<HoleMonsterAttack>() > 0; }, 330));
   game.check_scene();
   ASSERT_TRUE(game.step_until([&] { return count<HoleMonsterAttack>() == 0; }, 60));

@@ -120,7 +120,7 @@ TEST_F(Selection, KeepsThePlayersArmyUntilItIsTappedAgain) {
 }
 
 TEST_F(Selection, PassesFromOneForeignArmyToAnotherAndOutlivesIt) {
-  Army& grey = make_army(game, StagedMap::kOpenGround, kGrey, {{22}});
+  Army& grey = make_army(game, StagedMap::kOpenGround, kGrey, {{22, 0, 0, 0, 0, 0, 0, 0}});
   game.tap(game.army(kRed));
   EXPECT_TRUE(game.find("obj_redarmyselectedmenu"));
   game.tap(grey.position() + Point{0, 30} - game.room.view());

@@ -93,7 +93,7 @@ TEST_P(DamagedWorldFile, LoadsAndPlaysOn) {
   StoredMap first(sound, level);
   first.start_playing();
   play_busily(first, 1500);
-  launch_balloon(first, *first.room.first<LandingZone>(), {{5}});
+  launch_balloon(first, *first.room.first<LandingZone>(), {{5, 0, 0, 0, 0, 0, 0, 0}});
   save_now(first);
 
   const Originals originals(sound);

@@ -258,8 +258,8 @@ TEST(Memory, DoesNotGrowOverFiftyIslandEntries) {
 /// From the paused map to the battlefield and back, against a band that cannot win.
 void win_a_skirmish(TestGame& game, Army& ours) {
   const RoomId island = game.room_id();
-  ours.units = {{2, 2, 2, 2, 2, 2, 2}};
-  Army& theirs = make_army(game, ours.position(), Clan::kRed, {{2, 0, 0, 1, 1, 1}});
+  ours.units = {{2, 2, 2, 2, 2, 2, 2, 0}};
+  Army& theirs = make_army(game, ours.position(), Clan::kRed, {{2, 0, 0, 1, 1, 1, 0, 0}});
   open_pre_battle_menu(game, {.attacker = ours,
                               .defender = theirs,
                               .place = {},

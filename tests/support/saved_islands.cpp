@@ -160,7 +160,7 @@ StoredMap::StoredMap(const TempDir& files, int level) : StagedMap(files, level, 
   make_grey_shrine(*this, plot_at({2030, 1000}, grey, 3), 30, 3);
   plot_at({2140, 1000}, grey, 4);
   make_camp(*this, kGreyCamp, grey, 4, 1, true);
-  make_army(*this, kGreyCamp + kDoorstep, Clan::kGrey, {{22}});
+  make_army(*this, kGreyCamp + kDoorstep, Clan::kGrey, {{22, 0, 0, 0, 0, 0, 0, 0}});
 
   Army& king = army(Clan::kGreen);
   king.units[UnitKind::kKing] = 1;

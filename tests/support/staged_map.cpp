@@ -40,8 +40,8 @@ void build_island(Game& game, const IslandHooks& hooks) {
   }
   make_mine(game, {1150, 1010}, home, kMostPlots, {24, 20});
   game.room.create<Tree>({660, 1000}, 1);
-  make_army(game, {880, 800}, Clan::kGreen, {{10}});
-  make_army(game, {1400, 780}, Clan::kRed, {{10}});
+  make_army(game, {880, 800}, Clan::kGreen, {{10, 0, 0, 0, 0, 0, 0, 0}});
+  make_army(game, {1400, 780}, Clan::kRed, {{10, 0, 0, 0, 0, 0, 0, 0}});
   game.room.create<MapController>({}, hooks);
 }
 

@@ -8,7 +8,7 @@ namespace {
 class MapArmy : public testing::Test, public SmallIsland {};
 
 TEST_F(MapArmy, WalksItsRouteWhileTheMapRunsAndKnowsItsTerritory) {
-  Army& army = make_army(game, {300, 100}, Clan::kGreen, {{5}});
+  Army& army = make_army(game, {300, 100}, Clan::kGreen, {{5, 0, 0, 0, 0, 0, 0, 0}});
   auto& start = game.room.create<MarkerPoint>(army.position());
   auto& goal = game.room.create<MarkerPoint>({450, 100});
   army.claim(game, &start);
@@ -35,7 +35,7 @@ TEST_F(MapArmy, WalksItsRouteWhileTheMapRunsAndKnowsItsTerritory) {
 }
 
 TEST_F(MapArmy, OnATownLeavesTheTownFreeToBeTapped) {
-  const Army& army = make_army(game, town(1).doorstep(), Clan::kGreen, {{5}});
+  const Army& army = make_army(game, town(1).doorstep(), Clan::kGreen, {{5, 0, 0, 0, 0, 0, 0, 0}});
   EXPECT_FALSE(army.box().contains(town(1).box().centre()));
   EXPECT_TRUE(army.box().contains(army.position()));
 }
@@ -56,7 +56,7 @@ struct Outpost : SmallIsland {
   }
 
   AiPoint& post = game.room.create<AiPoint>({1000, 100}, 1);
-  Army& guard = make_army(game, post.position(), Clan::kRed, {{10}});
+  Army& guard = make_army(game, post.position(), Clan::kRed, {{10, 0, 0, 0, 0, 0, 0, 0}});
 };
 
 TEST(DefenceRecall, ComesOnlyForAnUnguardedTownThatThereIsStillTimeToReach) {

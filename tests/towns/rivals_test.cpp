@@ -185,7 +185,7 @@ TEST(RivalRecruits, ComeInTheNumbersThatRoomCoinsAndCapsAllow) {
     Army& army = make_army(land.game, {600, 100}, Clan::kRed);
     std::set<std::array<int, 8>> armies;
     for (int attempt = 0; attempt < 40; ++attempt) {
-      army.units = {{each.slimes_before}};
+      army.units = {{each.slimes_before, 0, 0, 0, 0, 0, 0, 0}};
       land.coins = each.coins;
       land.set_stocks(land.red, 10, 10);
       recruit(land.game, land.red, each.resource_income);
@@ -198,7 +198,7 @@ TEST(RivalRecruits, ComeInTheNumbersThatRoomCoinsAndCapsAllow) {
 
 TEST_F(Rival, RaisesAnArmyOnlyAtABuildingAndWithinItsCap) {
   const Army& sentinel = make_army(game, {600, -2000}, Clan::kRed);
-  make_army(game, {600, 100}, Clan::kRed, {{99}});
+  make_army(game, {600, 100}, Clan::kRed, {{99, 0, 0, 0, 0, 0, 0, 0}});
   armies = 1;
   coins = 500;
   red.barracksinzone = 1;

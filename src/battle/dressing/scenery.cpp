@@ -42,7 +42,7 @@ constexpr Palette shades(std::string_view home, std::uint32_t light, std::uint32
 }
 
 /// A meadow, a moor, an autumn heath, a marsh and an orchard in blossom.
-constexpr PerClan<Landscape> kLandscapes{{{
+constexpr PerClan<Landscape> kLandscapes{{
     {shades("green", 0xd6e59e, 0xc2d78a, 0x93b566),
      {shades("", 0x9ccf6a, 0x62a850, 0x3a7a48), shades("", 0x74b878, 0x458f5c, 0x2c6650)},
      {kOak, kOak, kBirch, kFir}},
@@ -58,7 +58,7 @@ constexpr PerClan<Landscape> kLandscapes{{{
     {shades("yellow", 0xd9e3a0, 0xc5d388, 0x9aad5e),
      {shades("", 0xfbe88a, 0xe2bd48, 0xa8863a), shades("", 0xc3d86c, 0x8db04a, 0x588040)},
      {kBirch, kOak, kBirch, kOak}},
-}}};
+}};
 
 struct Piece {
   const Sprite& sprite;

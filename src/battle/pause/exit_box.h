@@ -1,6 +1,8 @@
 // Asks before a battle is left from its pause menu, and then leaves it.
 #pragma once
 
+#include <array>
+
 #include "core/ui/confirm_box.h"
 
 namespace oozeholm {
@@ -9,6 +11,8 @@ enum class BattleExit {
   kRetreat,  ///< Back to the island, at the price of the whole army.
   kMainMenu,
 };
+
+inline constexpr std::array kBattleExits{BattleExit::kRetreat, BattleExit::kMainMenu};
 
 class ExitBox final : public ConfirmBox {
  public:

@@ -33,11 +33,11 @@ struct Link {
   const char* caption;
 };
 
-constexpr EnumArray<WebPage, Link, 3> kLinks{{{
+constexpr EnumArray<WebPage, Link, kWebPages.size()> kLinks{{
     {"obj_mainmenu_twitterlink", title_button("spr_twitterlink", 0), "Twitter"},
     {"obj_mainmenu_facebooklink", title_button("spr_facebooklink", 1), "Facebook"},
     {"obj_privacypolicylink", title_button("spr_privacypolicylink", 2), "Privacy"},
-}}};
+}};
 
 constexpr Sprite spr_resetfilesavesbutton = title_button("spr_resetfilesavesbutton", 3);
 constexpr Sprite spr_resetfilesavesbuttongrey = title_button("spr_resetfilesavesbuttongrey", 4);
@@ -87,7 +87,8 @@ void TitleBoxPiece::draw(const Game&, Canvas& canvas) const {
 }
 
 std::string TitleBoxPiece::type_name() const {
-  constexpr EnumArray<TitleBox, const char*, 3> kEndings{{"", "continue", "randomcontinue"}};
+  constexpr EnumArray<TitleBox, const char*, kTitleBoxes.size()> kEndings{
+      {"", "continue", "randomcontinue"}};
   return std::string("obj_main_menu_box") + "LCR"[part_] + kEndings[whole];
 }
 

@@ -1,6 +1,8 @@
 // The title screen's three boxes, its link buttons and the campaign reset.
 #pragma once
 
+#include <array>
+
 #include "core/game.h"
 #include "frontend/menu_button.h"
 
@@ -9,6 +11,9 @@ namespace oozeholm {
 class TitleController;
 
 enum class TitleBox { kStart, kContinueCampaign, kContinueConquest };
+
+inline constexpr std::array kTitleBoxes{TitleBox::kStart, TitleBox::kContinueCampaign,
+                                        TitleBox::kContinueConquest};
 
 /// A third of a box. The controller takes the taps.
 class TitleBoxPiece final : public Instance {

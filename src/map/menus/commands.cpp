@@ -22,14 +22,14 @@ struct BuildingWords {
   const char* purpose;
 };
 
-constexpr PerBuildingKind<BuildingWords> kBuildingWords{{{
+constexpr PerBuildingKind<BuildingWords> kBuildingWords{{
     {"obj_add_building_farm", "farm", "A farm grows food for the town."},
     {"obj_add_building_wood_camp", "woodcamp", "A wood camp turns nearby trees into resources."},
     {"obj_add_building_market", "market", "A market sells the town's goods for coins."},
     {"obj_add_building_shrine", "shrine", "A shrine turns food into battle cards."},
     {"obj_add_building_barracks", "barracks", "A barracks trains slimes who fight hand to hand."},
     {"obj_add_building_archery", "archery", "An archery range trains slimes who fight from afar."},
-}}};
+}};
 
 struct TownWorkWords {
   const char* button;
@@ -39,14 +39,14 @@ struct TownWorkWords {
   const char* at_limit;
 };
 
-constexpr PerTownWork<TownWorkWords> kTownWorkWords{{{
+constexpr PerTownWork<TownWorkWords> kTownWorkWords{{
     {"obj_town_add_house", "House", &spr_addhouse, "A house brings three more slimes to the town.",
      "The town has all the houses it can hold."},
     {"obj_town_add_watchtower", "Tower", &spr_watchtower,
      "A watchtower's archers help to defend the town.", "The town has both of its watchtowers."},
     {"obj_town_add_gatewall", "Wall", &spr_gatewall,
      "A wall keeps attackers out until its gate falls.", "The town already has its wall."},
-}}};
+}};
 
 struct TradingWords {
   const char* mode;
@@ -54,12 +54,12 @@ struct TradingWords {
   const char* hint;
 };
 
-constexpr EnumArray<Trading, TradingWords, 4> kTradingWords{{{
+constexpr EnumArray<Trading, TradingWords, kTradings.size()> kTradingWords{{
     {"Both goods", &spr_purchasemarketbuttonaddon, "Selling food and resources. Tap to change."},
     {"Food", &spr_townslimefood, "Selling only food. Tap to change."},
     {"Resources", &spr_townslimeresources_wood, "Selling only resources. Tap to change."},
     {"Nothing", &spr_barredglyph, "The market is closed. Tap to open it."},
-}}};
+}};
 
 constexpr const char* kBuildQuestion = "Tap again to pay and start building.";
 

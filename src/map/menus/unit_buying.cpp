@@ -34,6 +34,7 @@ constexpr PerUnitKind<const char*> kUnitHints{{
     "Archers shoot hard and far. Keep them covered.",
     "Slingers are cheap, and pelt the enemy from behind.",
     "A big slime is very tough, and takes the room of eight.",
+    "The king is worth a small army, but the island is lost if he falls.",
 }};
 
 std::vector<UnitKind> kinds_sold_at(BuildingKind building) {

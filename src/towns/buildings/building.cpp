@@ -20,14 +20,14 @@ struct Looks {
   const Sprite* site;
 };
 
-constexpr PerBuildingKind<Looks> kLooks{{{
+constexpr PerBuildingKind<Looks> kLooks{{
     {"obj_map_{}farm", &spr_farm, &spr_farmbeingbuilt},
     {"obj_map_{}woodcamp", &spr_wood_camp, &spr_wood_campbeingbuilt},
     {"obj_map_{}market", &spr_market, &spr_marketbeingbuilt},
     {"obj_map_{}shrine", &spr_shrine, &spr_shrinebeingbuilt},
     {"obj_map_{}barracks", &spr_barracks, &spr_barracksbeingbuilt},
     {"obj_map_{}archery", &spr_archery, &spr_archerybeingbuilt},
-}}};
+}};
 
 constexpr std::array<Point, kMostWorkers> kYardSpots{{{-31, 17}, {31, 17}, {-6, 27}}};
 /// An icon this many pixels from where a building expects it is still the building's.

@@ -1,11 +1,16 @@
 // A market, where traders sell the town's goods for the clan's coins.
 #pragma once
 
+#include <array>
+
 #include "towns/buildings/building.h"
 
 namespace oozeholm {
 
 enum class Trading { kAll, kFood, kResources, kNone };
+
+inline constexpr std::array kTradings{Trading::kAll, Trading::kFood, Trading::kResources,
+                                      Trading::kNone};
 
 class Market final : public Building {
  public:

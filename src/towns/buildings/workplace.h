@@ -1,6 +1,7 @@
 // What buildings and mines have in common: a crew of workers, and errands for collectors.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "towns/balance.h"
@@ -14,6 +15,10 @@ class WarningSymbol;
 
 /// Why a workplace of the player needs attention.
 enum class Trouble { kNoWorker, kNoCollector, kFarmExhausted, kNoTrees, kMineEmpty };
+
+inline constexpr std::array kTroubles{Trouble::kNoWorker, Trouble::kNoCollector,
+                                      Trouble::kFarmExhausted, Trouble::kNoTrees,
+                                      Trouble::kMineEmpty};
 
 /// One trip of a collector.
 struct Errand {

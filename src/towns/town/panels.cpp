@@ -94,11 +94,11 @@ struct WorkPreview {
 };
 
 constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1114, 670}, 0, 0.85};
-constexpr PerTownWork<WorkPreview> kWorkPreviews{{{
+constexpr PerTownWork<WorkPreview> kWorkPreviews{{
     {{&spr_addhouse, {1106, 612}, 0, 0.8}, {&spr_townaddhouseaddon, {1114, 672}, 0, 0.8}},
     {{&spr_watchtower, {1106, 610}, 0, 0.85}, kDefendingArcher},
     {{&spr_gatewall, {1106, 614}, 0, 0.75}, kDefendingArcher},
-}}};
+}};
 
 /// Between the town's people and the preview.
 constexpr Point kDividerPlace{1072, 646};
@@ -134,7 +134,7 @@ struct BuildingPreview {
   Piece yield;
 };
 
-constexpr PerBuildingKind<BuildingPreview> kBuildingPreviews{{{
+constexpr PerBuildingKind<BuildingPreview> kBuildingPreviews{{
     {{&spr_farm, {1100, -12}, kFarmRipe}, {}, {&spr_townslimefood, {1104, 30}}},
     {{&spr_wood_camp, {1092, -14}},
      {&spr_wood_camp_logaddon, {1118, -11}, 2},
@@ -143,7 +143,7 @@ constexpr PerBuildingKind<BuildingPreview> kBuildingPreviews{{{
     {{&spr_shrine, {1100, 2}}, {}, {&spr_map_battlecards, {1104, 30}, 0, 0.8}},
     {{&spr_barracks, {1100, -16}}, {}, {&spr_barracksmediumslimelarge, {1106, 27}, 0, 0.8}},
     {{&spr_archery, {1100, -16}}, {}, {&spr_archeryarcherslimelarge, {1106, 27}, 0, 0.8}},
-}}};
+}};
 
 void draw_building_preview(const Panel& panel, const Town* town, BuildingKind kind) {
   const BuildingPreview& preview = kBuildingPreviews[kind];

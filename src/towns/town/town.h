@@ -1,6 +1,8 @@
 // A town: the one record of a territory's owner, goods, people, defences and links.
 #pragma once
 
+#include <array>
+
 #include "towns/balance.h"
 #include "towns/points.h"
 
@@ -10,6 +12,9 @@ class Town;
 
 /// What a town sends to a partner.
 enum class Sharing { kNothing, kBoth, kFood, kResources };
+
+inline constexpr std::array kSharings{Sharing::kNothing, Sharing::kBoth, Sharing::kFood,
+                                      Sharing::kResources};
 
 /// A link has the same slot at both of its towns.
 struct ShareSlot {

@@ -12,7 +12,7 @@ namespace oozeholm {
 namespace {
 
 constexpr PerGood<const Sprite*> kDripSigns{{&spr_foodbeingadded, &spr_woodbeingadded}};
-constexpr PerGood<Point> kDripSignSpots{{{{-32, 0}, {32, 0}}}};
+constexpr PerGood<Point> kDripSignSpots{{{-32, 0}, {32, 0}}};
 
 void count_share_hold(const Game& game, Town& town) {
   int& hold = town.slimeworkerhold;

@@ -41,7 +41,7 @@ constexpr Build kSmall{&kBody, &kFace, 1, 14, 33, {5, -13}, 64};
 constexpr Build kBig{&kBigBody, &kBigFace, 1.8, 20, 60, {10, -34}, 64};
 constexpr Build kRoyal{&kKingBody, &kKingFace, 2.2, 30, 74, {9, -39}, 100};
 
-constexpr PerUnitKind<Look> kLooks{{{
+constexpr PerUnitKind<Look> kLooks{{
     {.build = kBare},
     {.build = kSmall, .hat = &kCap, .weapon = &kSword, .hand = {21, -9}, .weapon_angle = 68},
     {.build = kSmall,
@@ -67,7 +67,7 @@ constexpr PerUnitKind<Look> kLooks{{{
      .hand = {46, -20},
      .weapon_angle = 78,
      .stomps = true},
-}}};
+}};
 
 }  // namespace
 

@@ -148,7 +148,7 @@ constexpr Key kMelt[] = {
 // clang-format on
 
 /// An attack's length is the time between two blows, so it is part of the balance.
-constexpr PerUnitKind<Move> kAttacks{{{
+constexpr PerUnitKind<Move> kAttacks{{
     {24, kHeadButt},
     {24, kSwordCut},
     {24, kAxeChop},
@@ -157,7 +157,7 @@ constexpr PerUnitKind<Move> kAttacks{{{
     {60, kSlingShot},
     {24, kBellyFlop},
     {24, kKingSlam},
-}}};
+}};
 
 Move throw_of(UnitKind kind) {
   if (kind == UnitKind::kSpear) return {56, kSpearThrow};
