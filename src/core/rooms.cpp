@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/enum_array.h"
+
 namespace oozeholm {
 namespace {
 
@@ -12,7 +14,7 @@ struct RoomRow {
   std::optional<Clan> home_clan{};
 };
 
-constexpr RoomRow kRooms[] = {
+constexpr EnumArray<RoomId, RoomRow, kRoomCount> kRooms{{
     {RoomId::rm_mainmenu, "rm_mainmenu"},
     {RoomId::rm_mainmenulevels, "rm_mainmenulevels"},
     {RoomId::rm_islandtutorial, "rm_islandtutorial", kTutorialLevel},
@@ -27,14 +29,23 @@ constexpr RoomRow kRooms[] = {
     {RoomId::rm_redslimehome, "rm_redslimehome", {}, Clan::kRed},
     {RoomId::rm_blueslimehome, "rm_blueslimehome", {}, Clan::kBlue},
     {RoomId::rm_yellowslimehome, "rm_yellowslimehome", {}, Clan::kYellow},
-};
+}};
 
-const RoomRow& row_of(RoomId room) { return kRooms[static_cast<int>(room)]; }
+/// A room is found by its number, so its row must stand at that number.
+constexpr bool in_enum_order() {
+  for (std::size_t number = 0; number < kRoomCount; ++number) {
+    if (static_cast<std::size_t>(kRooms.values[number].id) != number) return false;
+  }
+  return true;
+}
+static_assert(in_enum_order(), "the rooms' rows must follow the order of RoomId");
+
+const RoomRow& row_of(RoomId room) { return kRooms[room]; }
 
 template <class Column>
 std::optional<RoomId> room_with(Column RoomRow::*column, const auto& value) {
   const auto* row = std::ranges::find(kRooms, Column(value), column);
-  return row == std::end(kRooms) ? std::nullopt : std::optional(row->id);
+  return row == kRooms.end() ? std::nullopt : std::optional(row->id);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game's rooms, and which of them belongs to a level or a clan.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,9 @@ enum class RoomId {
   rm_blueslimehome,
   rm_yellowslimehome,
 };
+
+/// Follows the last room above.
+inline constexpr std::size_t kRoomCount = static_cast<std::size_t>(RoomId::rm_yellowslimehome) + 1;
 
 inline constexpr int kTutorialLevel = 1;
 inline constexpr int kLastLevel = 6;

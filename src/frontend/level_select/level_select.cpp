@@ -4,6 +4,7 @@
 #include "core/art/fonts.h"
 #include "core/camera.h"
 #include "core/game.h"
+#include "core/levels.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
 #include "frontend/level_select/conquest_setup.h"
@@ -27,8 +28,8 @@ constexpr int kChartDepth = 1000;
 constexpr int kAllStars = 16;
 
 // On their page.
-constexpr Point kLevelButtonsAt[] = {{260, 380}, {404, 268}, {548, 380},
-                                     {692, 268}, {836, 380}, {980, 268}};
+constexpr PerLevel<Point> kLevelButtonsAt{
+    {{260, 380}, {404, 268}, {548, 380}, {692, 268}, {836, 380}, {980, 268}}};
 constexpr Point kHomeButtonAt{105, 115};
 constexpr Point kTogglesAt{105, 185};
 
@@ -88,7 +89,7 @@ void build_level_select(Game& game) {
 
   room.place<LevelSelect>({32, 35});
   for (int level = 1; level <= kLastLevel; ++level) {
-    room.place<LevelButton>(kCampaignPage + kLevelButtonsAt[level - 1], level);
+    room.place<LevelButton>(kCampaignPage + kLevelButtonsAt[level], level);
   }
   room.place<ComingSoon>(kCampaignPage + Point{1040, 590});
   room.place<PageArrow>(kCampaignPage + Point{1124, 380}, PageArrow::kCampaign);

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/goals.h"
+#include "core/levels.h"
 #include "map/controller/map_controller.h"
 #include "towns/army.h"
 
@@ -18,26 +19,30 @@ struct ClanStart {
 struct LevelStart {
   int kings_to_beat;
   ClanStart player;
-  std::size_t rivals;  ///< Red, then blue, then yellow.
-  ClanStart rival;
+  ClanStart rival;  ///< For each of the level's rival clans.
   Point grid_corner;
   Size grid_shortfall;  ///< By how much the path grid is smaller than the room.
   GoalCounters goals{};
 };
 
-constexpr std::array<LevelStart, kLastLevel> kCampaign{{
-    {1, {2, 0}, 1, {0, 0}, {310, 383}, {320, 425}, {.totalcontrolledregions = 1}},
-    {1, {3, 50}, 1, {3, 25}, {300, 258}, {325, 370}},
-    {1, {3, 100}, 1, {3, 20}, {350, 280}, {352, 315}},
-    {2, {5, 100}, 2, {4, 30}, {350, 330}, {600, 265}},
-    {3, {5, 125}, 3, {4, 50}, {485, 400}, {530, 485}, {.totalunits = 45, .totalguardedtowns = 1}},
-    {5, {4, 100}, 3, {4, 75}, {595, 440}, {591, 460}},
+constexpr PerLevel<LevelStart> kCampaign{{
+    {1, {2, 0}, {0, 0}, {310, 383}, {320, 425}, {.totalcontrolledregions = 1}},
+    {1, {3, 50}, {3, 25}, {300, 258}, {325, 370}},
+    {1, {3, 100}, {3, 20}, {350, 280}, {352, 315}},
+    {2, {5, 100}, {4, 30}, {350, 330}, {600, 265}},
+    {3, {5, 125}, {4, 50}, {485, 400}, {530, 485}, {.totalunits = 45, .totalguardedtowns = 1}},
+    {5, {4, 100}, {4, 75}, {595, 440}, {591, 460}},
 }};
 /// Its kings are as many as the rivals that the player chose.
-constexpr LevelStart kConquest{0, {5, 100}, 3, {4, 100}, {0, 0}, {0, 0}};
+constexpr LevelStart kConquest{0, {5, 100}, {4, 100}, {0, 0}, {0, 0}};
 
 const LevelStart& start_of(int level) {
-  return level < kTutorialLevel ? kConquest : kCampaign.at(static_cast<std::size_t>(level - 1));
+  return level < kTutorialLevel ? kConquest : kCampaign[level];
+}
+
+/// The tutorial has no rival, but clears red's cap and coins all the same.
+std::span<const Clan> clans_started_on(int level) {
+  return level == kTutorialLevel ? std::span(kRivalClans).first(1) : rival_clans_on(level);
 }
 
 void start_clan(Game& game, Clan clan, ClanStart start) {
@@ -49,14 +54,14 @@ void start_clan(Game& game, Clan clan, ClanStart start) {
 }
 
 /// Of a clan that fights no battle on the island only the total is cleared.
-void deal_cards(Globals& globals, const LevelStart& start) {
+void deal_cards(Globals& globals) {
   globals.cards[Clan::kGreen] = {};
   for (const Clan clan : kRivalClans) globals.cards[clan].total = 0;
   if (globals.currentlevel == kTutorialLevel) {
     globals.cards[Clan::kGreen].add(CardKind::kMinorHealth, 1);
     return;
   }
-  for (const Clan clan : std::span(kRivalClans).first(start.rivals)) globals.cards[clan] = {};
+  for (const Clan clan : rival_clans_on(globals.currentlevel)) globals.cards[clan] = {};
 }
 
 }  // namespace
@@ -76,10 +81,8 @@ void apply_level_table(Game& game, MapController& map, int level) {
   if (level == kKillGoalLevel) globals.totalenemieskilled = 0;
 
   start_clan(game, Clan::kGreen, start.player);
-  for (const Clan clan : std::span(kRivalClans).first(start.rivals)) {
-    start_clan(game, clan, start.rival);
-  }
-  deal_cards(globals, start);
+  for (const Clan clan : clans_started_on(level)) start_clan(game, clan, start.rival);
+  deal_cards(globals);
 }
 
 Box path_grid_area(int level, Size room) {

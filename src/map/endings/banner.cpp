@@ -7,6 +7,7 @@
 #include "core/art/slimes.h"
 #include "core/game.h"
 #include "core/goals.h"
+#include "core/levels.h"
 #include "core/particles.h"
 #include "core/sounds.h"
 #include "map/controller/map_controller.h"
@@ -45,7 +46,7 @@ constexpr int kFramesPerSparkle = 5;
 constexpr int kDuskFrames = 30;
 constexpr double kDusk = 0.45;
 
-constexpr std::array<const char*, kLastLevel> kVictoryWords{
+constexpr PerLevel<const char*> kVictoryWords{{
     "The whole island, and I hardly got my crown muddy. You are a natural! The next island is "
     "waiting.",
     "So much for the red king. I shall keep his crown for Sundays. On to the next island!",
@@ -54,7 +55,7 @@ constexpr std::array<const char*, kLastLevel> kVictoryWords{
     "Three crowns won, and I have only the one head. One island remains, and it glitters.",
     "A whole new world, and nobody in it has heard my speeches yet. Thank you, my friend. We did "
     "it!",
-};
+}};
 
 }  // namespace
 
@@ -79,9 +80,7 @@ void EndBanner::step(Game& game) {
 
 int EndBanner::stars_shown(const Game& game) const {
   const int level = game.globals.currentlevel;
-  return how == Outcome::kWon && level >= kTutorialLevel && level <= kLastLevel
-             ? stars_offered(level)
-             : 0;
+  return how == Outcome::kWon && is_campaign_level(level) ? stars_offered(level) : 0;
 }
 
 void EndBanner::draw_end(const Game& game, Canvas& canvas) const {
@@ -144,7 +143,7 @@ void EndBanner::draw_board(const Game& game, Canvas& canvas) const {
 const char* EndBanner::last_word(const Game& game) const {
   if (how == Outcome::kWon) {
     return stars_shown(game) > 0
-               ? kVictoryWords[static_cast<std::size_t>(game.globals.currentlevel - 1)]
+               ? kVictoryWords[game.globals.currentlevel]
                : "Every crown on the island is mine! Let us find another. No two are alike.";
   }
   const bool saved = game.room.first<MapController>()->dosave;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "core/levels.h"
 #include "towns/army.h"
 
 namespace oozeholm {
@@ -13,14 +14,13 @@ constexpr int kMostCardsOfAKind = 9999;
 
 constexpr std::array kClansWithCoins{Clan::kGreen, Clan::kRed, Clan::kBlue, Clan::kYellow};
 
-/// A Conquest island stores all four, however many play on it.
+/// The player and the level's rivals. A Conquest island stores all four, however many play on it.
 std::span<const Clan> clans_stored_on(int level) {
-  const std::size_t rivals = level == 2 || level == 3 ? 1 : level == 4 ? 2 : 3;
-  return std::span(kClansWithCoins).first(1 + rivals);
+  return std::span(kClansWithCoins).first(1 + rival_clans_on(level).size());
 }
 
-void goal_fields(Record& record, Globals& globals, GoalCounters& goals) {
-  switch (globals.currentlevel) {
+void goal_fields(Record& record, int level, Globals& globals, GoalCounters& goals) {
+  switch (level) {
     case 2:
       record.count(goals.totalresourcesgathered);
       return record.count(goals.totalgreycamps);
@@ -47,33 +47,31 @@ void card_fields(Record& record, Clan clan, CardStock& cards) {
   }
 }
 
-}  // namespace
-
-std::size_t level_block_width(int level) {
-  switch (level) {
-    case 2:
-      return 22;
-    case 3:
-      return 23;
-    case 4:
-      return 30;
-    case 5:
-    case 6:
-      return 38;
-    default:
-      return 36;
-  }
-}
-
-void level_block_fields(Game& game, Record& record, MapController& map) {
-  Globals& globals = game.globals;
-  const std::span<const Clan> clans = clans_stored_on(globals.currentlevel);
-  record.count(map.speechturn);
+/// In the order of the file. The same calls write the block, read it and measure it.
+void block_fields(Record& record, int level, Globals& globals, int& speechturn,
+                  GoalCounters& goals) {
+  const std::span<const Clan> clans = clans_stored_on(level);
+  record.count(speechturn);
   record.count(globals.winpoint);
   record.count(globals.losepoint);
   for (const Clan clan : clans) record.count(globals.coins[clan]);
-  goal_fields(record, globals, map.goals);
+  goal_fields(record, level, globals, goals);
   for (const Clan clan : clans) card_fields(record, clan, globals.cards[clan]);
+}
+
+}  // namespace
+
+std::size_t level_block_width(int level) {
+  Record record;
+  Globals globals;
+  int speechturn = 0;
+  GoalCounters goals;
+  block_fields(record, level, globals, speechturn, goals);
+  return record.values().size();
+}
+
+void level_block_fields(Game& game, Record& record, MapController& map) {
+  block_fields(record, game.globals.currentlevel, game.globals, map.speechturn, map.goals);
 }
 
 void settle_level_block(Game& game, MapController&, const Record&) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "core/levels.h"
 
 namespace oozeholm {
 namespace {
@@ -29,23 +30,24 @@ constexpr Link kLevel6Links[]{{1, 2, 1}, {1, 8, 2}, {2, 3, 2}, {3, 4, 1},
 
 struct LevelPlan {
   std::span<const Link> links;
-  std::size_t rivals = 0;         ///< The first so many of red, blue and yellow.
   bool attack_own_towns = false;  ///< The rivals also get attack points at their own towns.
   int town_to_defend_from = 0;    ///< The territory whose town counts as a defence point.
 };
 
-constexpr std::array<LevelPlan, kLastLevel> kLevelPlans{{
+constexpr PerLevel<LevelPlan> kLevelPlans{{
     {.links = kLevel1Links},
-    {.links = kLevel2Links, .rivals = 1, .town_to_defend_from = 4},
-    {.links = kLevel3Links, .rivals = 1, .attack_own_towns = true},
-    {.links = kLevel4Links, .rivals = 2},
-    {.links = kLevel5Links, .rivals = 3},
-    {.links = kLevel6Links, .rivals = 3},
+    {.links = kLevel2Links, .town_to_defend_from = 4},
+    {.links = kLevel3Links, .attack_own_towns = true},
+    {.links = kLevel4Links},
+    {.links = kLevel5Links},
+    {.links = kLevel6Links},
 }};
 
-void make_points(Game& game, const Town& town, const LevelPlan& plan) {
-  if (plan.rivals == 0) return;
-  for (const Clan clan : std::span(kRivalClans).first(plan.rivals)) {
+/// An island without rivals has no points for them to hold or to attack.
+void make_points(Game& game, const Town& town, const LevelPlan& plan,
+                 std::span<const Clan> rivals) {
+  if (rivals.empty()) return;
+  for (const Clan clan : rivals) {
     if (clan != town.owner || plan.attack_own_towns) {
       game.room.create<AttackPoint>(town.doorstep(), clan);
     }
@@ -76,9 +78,9 @@ void set_up(Game& game, Town& town) {
   town.drawgatewall = town.gatewall;
 
   const int level = game.globals.currentlevel;
-  if (level < kTutorialLevel || level > kLastLevel) return;
-  const LevelPlan& plan = kLevelPlans[static_cast<std::size_t>(level - 1)];
-  make_points(game, town, plan);
+  if (!is_campaign_level(level)) return;
+  const LevelPlan& plan = kLevelPlans[level];
+  make_points(game, town, plan, rival_clans_on(level));
   fill_slots(game, town, plan.links);
 }
 

@@ -1,0 +1,32 @@
+// What the campaign's islands have, level by level.
+#pragma once
+
+#include <span>
+
+#include "core/clan.h"
+#include "core/rooms.h"
+#include "platform/full_array.h"
+
+namespace oozeholm {
+
+constexpr bool is_campaign_level(int level) {
+  return level >= kTutorialLevel && level <= kLastLevel;
+}
+
+/// One row for each campaign level, from the first: a table a row short does not build.
+template <class T>
+class PerLevel : public FullArray<T, kLastLevel> {
+ public:
+  using FullArray<T, kLastLevel>::FullArray;
+
+  /// From `kTutorialLevel` to `kLastLevel`; throws for any other level.
+  constexpr const T& operator[](int level) const {
+    return this->values.at(static_cast<std::size_t>(level - kTutorialLevel));
+  }
+};
+
+/// The rival clans that play on a campaign level: the first so many of red, blue and yellow. A
+/// Conquest island has room for all three, however many the player chose.
+std::span<const Clan> rival_clans_on(int level);
+
+}  // namespace oozeholm
