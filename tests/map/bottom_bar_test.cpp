@@ -230,11 +230,13 @@ class UnitBuying : public BottomBar {
  protected:
   void open(BuildingKind kind) {
     building = &static_cast<ArmyBuilding&>(select_finished(kind));
+    building_buttons = game.bar();
     game.tap_named("obj_plusarmybutton");
   }
   int& coins() { return game.globals.coins[kGreen]; }
 
   ArmyBuilding* building = nullptr;
+  std::vector<std::string> building_buttons;  ///< Which an order gives back.
 };
 
 TEST_F(UnitBuying, AddsToTheArmyInTheTerritoryAsFarAsThePurseReaches) {
@@ -254,6 +256,7 @@ TEST_F(UnitBuying, AddsToTheArmyInTheTerritoryAsFarAsThePurseReaches) {
   EXPECT_EQ(game.home().townslimefood.predicted, 164);
   EXPECT_EQ(game.globals.currentarmycount[kGreen], 1);
   EXPECT_FALSE(game.globals.dontdeselect || building->showunitinfo);
+  EXPECT_EQ(game.bar(), building_buttons);
 }
 
 TEST_F(UnitBuying, FormsANewArmyOnlyWithinTheCap) {
@@ -283,6 +286,7 @@ TEST_F(UnitBuying, CostsNothingWhenDroppedAndNeverOverdraws) {
   open(BuildingKind::kBarracks);
   game.tap_named("obj_addplus20units");
   game.tap_named("obj_cancelnewarmybutton");
+  EXPECT_EQ(game.bar(), building_buttons);
   game.tap_named("obj_plusarmybutton");
   game.tap_named("obj_addplus20units");
   game.home().townslimefood = {19, 19};

@@ -5,8 +5,6 @@
 #include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/game.h"
-#include "map/menus/bar_button.h"
-#include "map/menus/bottom_bar.h"
 #include "map/sprites.h"
 #include "platform/fields.h"
 #include "towns/indicators.h"
@@ -133,6 +131,8 @@ UnitOrder::UnitOrder(ArmyBuilding& building)
 
 void UnitOrder::create(Game& game) {
   game.globals.dontdeselect = building_->showunitinfo = true;
+  for (BarButton& button : game.room.all<BarButton>()) set_aside_.emplace_back(button);
+  for (const Handle<BarButton>& button : set_aside_) game.room.set_active(*button, false);
   const auto add = [&](Point at, Command command) {
     game.room.create_in_view<BarButton>(at, *this, std::move(command));
   };
@@ -145,7 +145,7 @@ void UnitOrder::create(Game& game) {
 }
 
 void UnitOrder::step(Game& game) {
-  if (!building_ || building_->owner != Clan::kGreen) return close_bottom_bar(game);
+  if (!building_ || building_->owner != Clan::kGreen) return game.room.destroy(*this);
   note_spending_money(game, *building_);
   show_new_army(game);
 }
@@ -154,6 +154,12 @@ void UnitOrder::destroy(Game& game) {
   game.globals.dontdeselect = false;
   if (building_) building_->showunitinfo = false;
   game.room.destroy_all<NewArmyPreview>();
+  for (BarButton& button : game.room.all<BarButton>()) {
+    if (button.subject() == this) game.room.destroy(button);
+  }
+  for (const Handle<BarButton>& button : set_aside_) {
+    if (button) game.room.destroy(*button);
+  }
 }
 
 void UnitOrder::show_new_army(Game& game) {
@@ -196,7 +202,13 @@ void UnitOrder::place(Game& game) {
   close(game);
 }
 
-void UnitOrder::close(Game& game) { open_buttons_of(game, *building_); }
+void UnitOrder::close(Game& game) {
+  for (const Handle<BarButton>& button : set_aside_) {
+    if (button) game.room.set_active(*button, true);
+  }
+  set_aside_.clear();
+  game.room.destroy(*this);
+}
 
 Command UnitOrder::kind_command(UnitKind kind) {
   const auto offer = [this, kind](const Game& game) {
@@ -295,7 +307,6 @@ void UnitOrder::describe(Fields& fields) {
 }
 
 void open_unit_buying(Game& game, ArmyBuilding& building) {
-  close_bottom_bar(game);
   game.room.create_in_view<UnitOrder>(kPanelPlace, building);
 }
 

@@ -1,6 +1,7 @@
 // Buying units at a barracks or an archery range: the order, its bill and its buttons.
 #pragma once
 
+#include "map/menus/bar_button.h"
 #include "map/menus/command.h"
 #include "map/menus/menu.h"
 #include "towns/army.h"
@@ -9,7 +10,9 @@
 namespace oozeholm {
 
 /// The units that the player has picked, and the panel that lists them. Nothing is paid before the
-/// order is placed. The island ignores taps while one exists.
+/// order is placed. The island ignores taps while one exists. Its buttons take the place of the
+/// building's, which it sets aside and gives back when it is placed or dropped; closed with the
+/// bar, it takes them along.
 class UnitOrder final : public MapMenu {
  public:
   explicit UnitOrder(ArmyBuilding& building);
@@ -32,12 +35,14 @@ class UnitOrder final : public MapMenu {
   /// How many more of the chosen kind can be ordered, up to `wanted`.
   int addable(const Game& game, int wanted) const;
   void place(Game& game);
+  /// Gives the building's buttons back.
   void close(Game& game);
   void show_new_army(Game& game);
 
   void draw_units(const Game& game, Canvas& canvas) const;
   void draw_bill(const Game& game, Canvas& canvas) const;
 
+  std::vector<Handle<BarButton>> set_aside_;
   Handle<ArmyBuilding> building_;
   const int territory_;
   const std::vector<UnitKind> kinds_;  ///< Those that are sold here.
