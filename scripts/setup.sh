@@ -59,9 +59,17 @@ if ! on_debian_12; then
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
 as_root=()
-(($(id -u) == 0)) || as_root=(sudo)
+if (($(id -u) != 0)); then
+  if ! has_program sudo; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "As root, install them with: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install --yes --no-install-recommends "${missing[@]}"
