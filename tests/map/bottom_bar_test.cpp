@@ -2,8 +2,13 @@
 
 #include <set>
 
+#include "desktop/art_library.h"
+#include "desktop/assets.h"
+#include "desktop/typesetter.h"
 #include "ground/layers.h"
 #include "map/hud/map_buttons.h"
+#include "map/menus/bar_button.h"
+#include "map/sprites.h"
 #include "support/staged_map.h"
 #include "towns/buildings/army_building.h"
 #include "towns/running_state.h"
@@ -17,6 +22,50 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using enum Clan;
+
+/// Where the window puts the pixels of a picture or a text that are not clear, in view
+/// coordinates: the letters with their rim, a glyph without the room around it.
+class Ink {
+ public:
+  std::optional<Box> of(const SpriteDrawing& drawing) const {
+    const Sprite& sprite = *drawing.sprite;
+    const double scale = drawing.style.xscale;
+    const Surface page = art_.rasterise(sprite, drawing.frame, drawing.style.palette, scale);
+    const std::optional<Box> pixels = inked(*page);
+    if (!pixels) return std::nullopt;
+    const double per_pixel = sprite.size.width * scale / page->w;
+    const Point corner = drawing.at - sprite.origin * scale;
+    return Box{corner.x + pixels->left * per_pixel, corner.y + pixels->top * per_pixel,
+               corner.x + pixels->right * per_pixel, corner.y + pixels->bottom * per_pixel};
+  }
+  std::optional<Box> of(const TextDrawing& drawing) {
+    const Surface page = typesetter_.rasterise(drawing, 1);
+    const std::optional<Box> pixels = inked(*page);
+    if (!pixels) return std::nullopt;
+    const auto share = [](Align align) { return static_cast<int>(align) / 2.0; };
+    return pixels->moved(drawing.at - Point{page->w * share(drawing.style.horizontal),
+                                            page->h * share(drawing.style.vertical)});
+  }
+
+ private:
+  static std::optional<Box> inked(SDL_Surface& page) {
+    const Surface pixels(SDL_ConvertSurfaceFormat(&page, SDL_PIXELFORMAT_ARGB8888, 0));
+    std::optional<Box> box;
+    for (int row = 0; row < pixels->h; ++row) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch);
+      for (int column = 0; column < pixels->w; ++column) {
+        if ((line[column] >> 24) == 0) continue;
+        const Box pixel{1.0 * column, 1.0 * row, column + 1.0, row + 1.0};
+        box = box ? box->joined(pixel) : pixel;
+      }
+    }
+    return box;
+  }
+
+  ArtLibrary art_{find_assets() / "art"};
+  Typesetter typesetter_{find_assets() / "fonts"};
+};
 
 class BottomBar : public testing::Test {
  protected:
@@ -224,6 +273,92 @@ TEST_F(BottomBar, EveryTargetOfAFingerIsAtLeast44PixelsEachWay) {
   check("its shop");
   game.tap(*game.room.first<PlayButtonBase>());
   check("the island, running");
+}
+
+TEST_F(BottomBar, NoTickTouchesACaption) {
+  Ink ink;
+  const auto check = [&] {
+    std::vector<std::pair<std::string, Box>> texts;
+    std::vector<Box> ticks;
+    for (const auto& drawing : game.draw()) {
+      if (const auto* text = std::get_if<TextDrawing>(&drawing)) {
+        const std::optional<Box> letters = ink.of(*text);
+        if (letters) texts.emplace_back(text->text, *letters);
+      }
+      const auto* picture = std::get_if<SpriteDrawing>(&drawing);
+      if (picture && (picture->sprite == &spr_goglyph || picture->sprite == &spr_tickglyph)) {
+        if (const std::optional<Box> tick = ink.of(*picture)) ticks.push_back(*tick);
+      }
+    }
+    for (const Box& tick : ticks) {
+      for (const auto& [words, letters] : texts) EXPECT_FALSE(tick.overlaps(letters)) << words;
+    }
+  };
+  // Each two-tap button in turn: the tap on the next one disarms the last.
+  const auto arm_each = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    check();
+    std::vector<std::string> two_tap;
+    for (const BarButton& button : game.room.all<BarButton>()) {
+      const Command& command = button.command();
+      if (!command.question.empty() && !command.offer(game).obstacle) {
+        two_tap.push_back(button.type_name());
+      }
+    }
+    for (const std::string& name : two_tap) {
+      SCOPED_TRACE(name);
+      game.tap_named(name);
+      ASSERT_TRUE(static_cast<BarButton*>(game.find(name))->confirm);
+      check();
+    }
+  };
+  game.tap(game.plot(2));
+  arm_each("a free plot");
+  game.tap(game.home());
+  arm_each("the town");
+  select_finished(BuildingKind::kFarm);
+  arm_each("a farm");
+  select_finished(BuildingKind::kBarracks, 3);
+  game.tap_named("obj_plusarmybutton");
+  game.tap_named("obj_addplus5units");
+  arm_each("its shop");
+}
+
+// A badge belongs to its army on the map: every panel, bar and button lies over it.
+TEST_F(BottomBar, CoversTheBadgesOfArmiesUnderIt) {
+  const auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    const DrawList picture = game.draw();
+    std::optional<std::ptrdiff_t> last_badge;
+    for (std::size_t index = 0; index < picture.size(); ++index) {
+      const auto* drawing = std::get_if<SpriteDrawing>(&picture[index]);
+      if (drawing && drawing->sprite == &spr_armybadge) last_badge = index;
+    }
+    ASSERT_TRUE(last_badge);
+    for (const MapControl& control : game.room.all<MapControl>()) {
+      const Box place = control.box().moved(Point{} - game.room.view());
+      const auto is_its_picture = [&](const auto& each) {
+        const auto* drawing = std::get_if<SpriteDrawing>(&each);
+        return drawing && drawing->sprite == control.sprite && place.contains(drawing->at);
+      };
+      const auto found = std::ranges::find_if(picture, is_its_picture);
+      if (found == picture.end()) continue;
+      EXPECT_GT(found - picture.begin(), *last_badge) << control.type_name();
+    }
+  };
+  // Under the bar's first slot, where the build set has Barracks, and under the town panel.
+  make_army(game, game.room.in_view(bar_slot(0) + Point{0, 10}), kRed, {{44, 0, 0, 0, 0, 0, 0, 0}});
+  make_army(game, game.room.in_view({1100, 640}), kGreen, {{12, 0, 0, 0, 0, 0, 0, 0}});
+  game.step();
+  game.tap(game.plot(2));
+  check("a free plot");
+  game.tap(game.home());
+  check("the town");
+  select_finished(BuildingKind::kBarracks, 3);
+  game.tap_named("obj_plusarmybutton");
+  check("its shop");
+  game.tap(game.army(kGreen));
+  check("an army");
 }
 
 class UnitBuying : public BottomBar {

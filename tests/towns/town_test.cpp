@@ -203,7 +203,9 @@ TEST_F(Towns, ThePanelsShowStocksOrWhatAnArmedButtonCosts) {
   };
   set_stocks(town(1), 12, 34);
   EXPECT_EQ(town_panel({}), (Texts{"200", "12", "200", "34", "2", "1"}));
-  EXPECT_EQ(town_panel(TownWork::kGatewall), (Texts{"+", "need", "55", "60", "2", "1"}));
+  EXPECT_EQ(town_panel(TownWork::kHouse), (Texts{"+", "need", "30", "30", "2", "1"}));
+  EXPECT_EQ(town_panel(TownWork::kGatewall), (Texts{"+def", "need", "55", "60", "2", "1"}));
+  EXPECT_EQ(town_panel(TownWork::kWatchtower), (Texts{"+def", "need", "30", "40", "2", "1"}));
   EXPECT_EQ(texts_of(plot_panel), Texts{});
   plot(1, 1)->selected = true;
   EXPECT_EQ(texts_of(plot_panel), (Texts{"+", "need", "50", "40"}));

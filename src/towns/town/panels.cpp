@@ -74,10 +74,11 @@ void draw_need(const Panel& panel, const Town* town, Cost cost, Point word) {
   }
 }
 
-/// A green plus before what the work or the building brings.
-void draw_gain(const Panel& panel, const Piece& gain) {
-  constexpr Point kPlusBefore{-25, 0};
-  panel.text(resourcefont, "+", gain.at + kPlusBefore, {.colour = kGainGreen});
+/// A green word before what the work or the building brings: "+", or what kind of gain it is.
+void draw_gain(const Panel& panel, const Piece& gain, std::string word = "+") {
+  constexpr Point kWordEnd{-18, 0};
+  panel.text(resourcefont, std::move(word), gain.at + kWordEnd,
+             {.horizontal = Align::kEnd, .colour = kGainGreen});
   panel.picture(gain);
 }
 
@@ -91,13 +92,15 @@ constexpr Point kTownNeedWord{1164, 591};
 struct WorkPreview {
   Piece picture;
   Piece gain;
+  const char* gain_word;
 };
 
-constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1114, 670}, 0, 0.85};
+/// Right of its word, which is longer than the house's plus.
+constexpr Piece kDefendingArcher{&spr_archeryarcherslimelarge, {1150, 670}, 0, 0.85};
 constexpr PerTownWork<WorkPreview> kWorkPreviews{{
-    {{&spr_addhouse, {1106, 612}, 0, 0.8}, {&spr_townaddhouseaddon, {1114, 672}, 0, 0.8}},
-    {{&spr_watchtower, {1106, 610}, 0, 0.85}, kDefendingArcher},
-    {{&spr_gatewall, {1106, 614}, 0, 0.75}, kDefendingArcher},
+    {{&spr_addhouse, {1106, 612}, 0, 0.8}, {&spr_townaddhouseaddon, {1114, 672}, 0, 0.8}, "+"},
+    {{&spr_watchtower, {1106, 610}, 0, 0.85}, kDefendingArcher, "+def"},
+    {{&spr_gatewall, {1106, 614}, 0, 0.75}, kDefendingArcher, "+def"},
 }};
 
 /// Between the town's people and the preview.
@@ -108,7 +111,7 @@ void draw_work_preview(const Panel& panel, const Town& town, TownWork work) {
   const WorkPreview& preview = kWorkPreviews[work];
   panel.divider(spr_resourceline, kDividerPlace, kDividerLength);
   panel.picture(preview.picture);
-  draw_gain(panel, preview.gain);
+  draw_gain(panel, preview.gain, preview.gain_word);
   draw_need(panel, &town, kTownWorkCosts[work], kTownNeedWord);
 }
 
