@@ -78,7 +78,7 @@ constexpr std::string_view kTypeNames[] = {
     "obj_(armymarshal|goalkeeper)",
     "obj_prebattle(menu|fight|withdraw)",
     "obj_speech(menu|dontshowagain)",
-    "obj_map_(tutor|notice)",
+    "obj_map_(tutor|notice|advicering)",
     "obj_level_(complete|failed)(_button)?",
 
     // Level extras

@@ -172,15 +172,27 @@ void draw_arrow(const Game& game, Canvas& canvas, const Mark& mark) {
     return canvas.sprite(spr_advicearrow, 0, edge + heading(angle) * bob, {.angle = angle});
   }
 
-  if (ringed(mark)) {
-    const double ripple = 1.0 * (frame % kRippleFrames) / kRippleFrames;
-    const double scale = kSmallestRing + (kLargestRing - kSmallestRing) * ripple;
-    canvas.sprite(spr_advicering, 0, mark.at,
-                  {.xscale = scale, .yscale = scale, .alpha = 1 - ripple * ripple});
-  }
   const double angle = place_arrow(game, mark)->angle;
   canvas.sprite(spr_advicearrow, 0, mark.at - heading(angle) * (gap_of(mark) + bob),
                 {.angle = angle});
+}
+
+MarkRing::MarkRing(Instance& owner) : owner_(&owner) {
+  depth = MapMenu::kDepth + 2;  // Behind them all.
+}
+
+void MarkRing::step(Game& game) {
+  if (!owner_) game.room.destroy(*this);
+}
+
+void MarkRing::draw_end(const Game& game, Canvas& canvas) const {
+  const auto* owner = dynamic_cast<const PointsOut*>(owner_.get());
+  const std::optional<Mark> mark = owner ? owner->pointed_at(game) : std::nullopt;
+  if (!mark || !ringed(*mark) || !in_sight(game, *mark)) return;
+  const double ripple = 1.0 * (game.room.frame() % kRippleFrames) / kRippleFrames;
+  const double scale = kSmallestRing + (kLargestRing - kSmallestRing) * ripple;
+  canvas.sprite(spr_advicering, 0, mark->at,
+                {.xscale = scale, .yscale = scale, .alpha = 1 - ripple * ripple});
 }
 
 }  // namespace oozeholm

@@ -80,6 +80,11 @@ std::optional<Mark> SpeechMenu::subject(const Game& game) const {
   return find ? find(game) : std::nullopt;
 }
 
+void SpeechMenu::create(Game& game) {
+  look_at_subject(game);
+  game.room.create<MarkRing>({}, *this);
+}
+
 void SpeechMenu::look_at_subject(Game& game) const {
   const std::optional<Mark> mark = subject(game);
   if (!mark || mark->on_screen) return;

@@ -14,19 +14,21 @@ inline constexpr int kWindSpeechOver = 16;
 inline constexpr int kCrystalSpeech = 60;
 
 /// Every page that is tapped away raises the controller's `speechturn`.
-class SpeechMenu final : public SpeechPanel {
+class SpeechMenu final : public SpeechPanel, public PointsOut {
  public:
   using Ending = std::function<void(Game&)>;
 
   explicit SpeechMenu(std::span<const Page> pages, Ending ending = nullptr)
       : pages_(pages), ending_(std::move(ending)) {}
 
-  void create(Game& game) override { look_at_subject(game); }
+  void create(Game& game) override;
   void step(Game& game) override;
   void draw_end(const Game& game, Canvas& canvas) const override;
   std::string type_name() const override { return "obj_speechmenu"; }
 
   void finish(Game& game);
+
+  std::optional<Mark> pointed_at(const Game& game) const override { return subject(game); }
 
  private:
   std::string words(const Game&) const override { return pages_[page_].words; }

@@ -17,6 +17,8 @@ constexpr int kGlideFrames = 45;
 
 Tutor::Tutor() : MapMenu(spr_noticestrip) { depth = SpeechPanel::kDepth - 1; }
 
+void Tutor::create(Game& game) { game.room.create<MarkRing>({}, *this); }
+
 void Tutor::timer(Game& game, int which) {
   if (which == kEndGlide && glide_) game.room.destroy(*glide_);
 }

@@ -9,18 +9,21 @@ namespace oozeholm {
 
 /// Never holds the player up: the king speaks from the top of the view, and gives way as soon as
 /// the thing is done. A tap on the strip brings its mark into sight.
-class Tutor final : public MapMenu {
+class Tutor final : public MapMenu, public PointsOut {
  public:
   enum Timer { kEndGlide = 0 };
   static constexpr Point kPlace{600, 30};
 
   Tutor();
 
+  void create(Game& game) override;
   void timer(Game& game, int which) override;
   void end_step(Game& game) override;
   void draw_end(const Game& game, Canvas& canvas) const override;
   std::string type_name() const override { return "obj_map_tutor"; }
   void describe(Fields& fields) override;
+
+  std::optional<Mark> pointed_at(const Game&) const override { return prompt_.mark; }
 
   const Prompt& prompt() const { return prompt_; }
   std::size_t lesson() const { return lesson_; }
