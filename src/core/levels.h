@@ -25,6 +25,11 @@ class PerLevel : public FullArray<T, kLastLevel> {
   }
 };
 
+/// Conquest islands come in four sizes: Tiny, Small, Medium and Large.
+inline constexpr int kSmallestIsland = 1;
+inline constexpr int kLargestIsland = 4;
+inline constexpr std::size_t kIslandSizes = kLargestIsland - kSmallestIsland + 1;
+
 /// The rival clans that play on a campaign level: the first so many of red, blue and yellow. A
 /// Conquest island has room for all three, however many the player chose.
 std::span<const Clan> rival_clans_on(int level);

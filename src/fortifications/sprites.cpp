@@ -178,12 +178,14 @@ const Sprite& tower_archer_sprite(SlimePose pose, Facing facing) {
                   .paint = paint_tower_archer,
                   .variant = variant};
   };
-  static const Sprite kSprites[] = {
-      archer("spr_{}watchtowerarcherslimeSR", 0), archer("spr_{}watchtowerarcherslimeSU", 1),
-      archer("spr_{}watchtowerarcherslimeSL", 2), archer("spr_{}watchtowerarcherslimeSD", 3),
-      archer("spr_{}watchtowerarcherslimeAR", 4), archer("spr_{}watchtowerarcherslimeAU", 5),
-      archer("spr_{}watchtowerarcherslimeAL", 6), archer("spr_{}watchtowerarcherslimeAD", 7)};
-  return kSprites[static_cast<int>(facing) + (pose == SlimePose::kAttack ? kShooting : 0)];
+  static const PerFacing<Sprite> kStanding{
+      {archer("spr_{}watchtowerarcherslimeSR", 0), archer("spr_{}watchtowerarcherslimeSU", 1),
+       archer("spr_{}watchtowerarcherslimeSL", 2), archer("spr_{}watchtowerarcherslimeSD", 3)}};
+  static const PerFacing<Sprite> kAiming{{archer("spr_{}watchtowerarcherslimeAR", kShooting + 0),
+                                          archer("spr_{}watchtowerarcherslimeAU", kShooting + 1),
+                                          archer("spr_{}watchtowerarcherslimeAL", kShooting + 2),
+                                          archer("spr_{}watchtowerarcherslimeAD", kShooting + 3)}};
+  return (pose == SlimePose::kAttack ? kAiming : kStanding)[facing];
 }
 
 }  // namespace oozeholm

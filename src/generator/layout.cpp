@@ -61,15 +61,17 @@ constexpr TownRoad kThreeColumnRoads[] = {{1, 2},  {2, 3},   {3, 6},  {4, 1},   
                                           {5, 6},  {7, 4},   {7, 8},  {8, 5},   {8, 9}, {9, 6},
                                           {10, 7}, {10, 11}, {11, 8}, {12, 11}, {12, 9}};
 
-constexpr IslandLayout kLayouts[] = {
+constexpr FullArray<IslandLayout, kIslandSizes> kLayouts{{
     {63, 2, 2, 200, kTinyWalks, {}, {kTwoColumnLinks, 4}, {kTwoColumnRoads, 4}},
     {72, 2, 3, 260, kSmallWalks, kSmallStrips, kTwoColumnLinks, kTwoColumnRoads},
     {81, 3, 3, 280, kMediumWalks, kMediumStrips, {kThreeColumnLinks, 12}, {kThreeColumnRoads, 12}},
     {90, 3, 4, 300, kLargeWalks, kLargeStrips, kThreeColumnLinks, kThreeColumnRoads},
-};
+}};
 
 }  // namespace
 
-const IslandLayout& layout_of(int islandsize) { return kLayouts[islandsize - kSmallestIsland]; }
+const IslandLayout& layout_of(int islandsize) {
+  return kLayouts.values.at(static_cast<std::size_t>(islandsize - kSmallestIsland));
+}
 
 }  // namespace oozeholm

@@ -4,12 +4,10 @@
 #include <optional>
 #include <span>
 
+#include "core/levels.h"
 #include "ground/cell_grid.h"
 
 namespace oozeholm {
-
-inline constexpr int kSmallestIsland = 1;
-inline constexpr int kLargestIsland = 4;
 
 /// The random walk that grows one territory's share of the land.
 struct IslandWalk {

@@ -3,6 +3,7 @@
 #include "core/art/fonts.h"
 #include "core/files.h"
 #include "core/game.h"
+#include "core/levels.h"
 #include "frontend/level_select/level_select.h"
 #include "frontend/menu_music.h"
 #include "platform/fields.h"
@@ -33,17 +34,19 @@ struct IslandSize {
   Sprite picture;
 };
 
-constexpr IslandSize kSizes[] = {{"Tiny", island_picture("spr_main_menu_island1", 0)},
-                                 {"Small", island_picture("spr_main_menu_island2", 1)},
-                                 {"Medium", island_picture("spr_main_menu_island3", 2)},
-                                 {"Large", island_picture("spr_main_menu_island4", 3)}};
+constexpr FullArray<IslandSize, kIslandSizes> kSizes{
+    {{"Tiny", island_picture("spr_main_menu_island1", 0)},
+     {"Small", island_picture("spr_main_menu_island2", 1)},
+     {"Medium", island_picture("spr_main_menu_island3", 2)},
+     {"Large", island_picture("spr_main_menu_island4", 3)}}};
 
 struct RivalCount {
   const char* label;
   double player_x;  ///< Of the player's head, from the button's centre.
 };
 
-constexpr RivalCount kRivalCounts[] = {{"1 Clan", 20}, {"2 Clans", 36}, {"3 Clans", 52}};
+constexpr FullArray<RivalCount, kRivalClans.size()> kRivalCounts{
+    {{"1 Clan", 20}, {"2 Clans", 36}, {"3 Clans", 52}}};
 constexpr double kGapToFirstRival = 40;
 constexpr double kRivalSpacing = 32;
 
@@ -68,8 +71,9 @@ void place_row(Room& room, Point centre, int count) {
 }  // namespace
 
 void place_conquest_setup(Room& room, Point page) {
-  place_row<ClanChooser>(room, page + Point{kViewCentre.x, kClansY}, std::size(kRivalCounts));
-  place_row<SizeChooser>(room, page + Point{kViewCentre.x, kSizesY}, std::size(kSizes));
+  place_row<ClanChooser>(room, page + Point{kViewCentre.x, kClansY},
+                         std::size(kRivalCounts.values));
+  place_row<SizeChooser>(room, page + Point{kViewCentre.x, kSizesY}, std::size(kSizes.values));
   room.place<ConquestBeginButton>(page + Point{kViewCentre.x, kBeginY});
 }
 
@@ -96,7 +100,7 @@ void Chooser::draw_with_label(Canvas& canvas, const char* label) const {
 }
 
 void ClanChooser::draw(const Game&, Canvas& canvas) const {
-  const RivalCount& row = kRivalCounts[value - 1];
+  const RivalCount& row = kRivalCounts.values.at(static_cast<std::size_t>(value - 1));
   draw_with_label(canvas, row.label);
   const Point player{x + row.player_x, y - 8};
   for (int rival = value - 1; rival >= 0; --rival) {
@@ -113,8 +117,9 @@ void ClanChooser::describe(Fields& fields) {
 }
 
 void SizeChooser::draw(const Game&, Canvas& canvas) const {
-  draw_with_label(canvas, kSizes[value - 1].label);
-  canvas.sprite(kSizes[value - 1].picture, 0, {x, y - 20});
+  const IslandSize& size = kSizes.values.at(static_cast<std::size_t>(value - 1));
+  draw_with_label(canvas, size.label);
+  canvas.sprite(size.picture, 0, {x, y - 20});
 }
 
 void SizeChooser::describe(Fields& fields) {

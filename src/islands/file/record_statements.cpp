@@ -12,16 +12,19 @@ constexpr Size kPileSize{52, 44};
 constexpr Box kLandmarkYard{-32, -32, 32, 32};
 constexpr Box kWindMachineYard{-48, -64, 48, 44};
 
-// In the order of their enums.
-constexpr std::string_view kClanWords[]{"green", "grey", "red", "blue", "yellow"};
-constexpr std::string_view kUnitWords[]{"slimes",  "medium",   "heavy", "spear",
-                                        "archers", "slingers", "big",   "kings"};
-constexpr std::string_view kLandmarkWords[]{"figure",       "holemonster", "windmachine",
-                                            "balloonstart", "landingzone", "crystal"};
-constexpr std::string_view kBuildingWords[]{"farm",   "woodcamp", "market",
-                                            "shrine", "barracks", "archery"};
+constexpr PerClan<std::string_view> kClanWords{{"green", "grey", "red", "blue", "yellow"}};
+constexpr PerUnitKind<std::string_view> kUnitWords{
+    {"slimes", "medium", "heavy", "spear", "archers", "slingers", "big", "kings"}};
+/// Follows the last kind of landmark.
+constexpr std::size_t kLandmarkKinds = Landmark::kCrystal + 1;
+constexpr EnumArray<Landmark::Kind, std::string_view, kLandmarkKinds> kLandmarkWords{
+    {"figure", "holemonster", "windmachine", "balloonstart", "landingzone", "crystal"}};
+constexpr PerBuildingKind<std::string_view> kBuildingWords{
+    {"farm", "woodcamp", "market", "shrine", "barracks", "archery"}};
 
-Clan clan_in(std::string_view word) { return static_cast<Clan>(choice_in(word, kClanWords)); }
+Clan clan_in(std::string_view word) {
+  return static_cast<Clan>(choice_in(word, kClanWords.values));
+}
 
 /// Claims the centre's cell and its ring for the territory.
 Cell settle(IslandSketch& sketch, Statement& statement, Terrain terrain, int territory) {
@@ -92,7 +95,7 @@ void read_camp(IslandSketch& sketch, Statement& statement) {
 
 void read_building(IslandSketch& sketch, Statement& statement) {
   const PlotName plot = open_plot(sketch, statement);
-  const auto kind = static_cast<BuildingKind>(choice_in(statement.word(), kBuildingWords));
+  const auto kind = static_cast<BuildingKind>(choice_in(statement.word(), kBuildingWords.values));
   const bool suits_greys =
       kind == BuildingKind::kFarm || kind == BuildingKind::kMarket || kind == BuildingKind::kShrine;
   if (!suits_greys && sketch.island.town(plot.territory).start.owner == Clan::kGrey) {
@@ -105,7 +108,7 @@ void read_building(IslandSketch& sketch, Statement& statement) {
 void read_army(IslandSketch& sketch, Statement& statement) {
   ArmyRecord army{sketch.standing_place(statement.value("at")), clan_in(statement.word()), {}};
   for (const UnitKind kind : kUnitKinds) {
-    army.units[kind] = statement.number(kUnitWords[static_cast<int>(kind)], 0);
+    army.units[kind] = statement.number(kUnitWords[kind], 0);
   }
   sketch.island.armies.push_back(army);
 }
@@ -137,7 +140,7 @@ void read_route_point(IslandSketch& sketch, Statement& statement) {
 }
 
 void read_landmark(IslandSketch& sketch, Statement& statement) {
-  const auto kind = static_cast<Landmark::Kind>(choice_in(statement.word(), kLandmarkWords));
+  const auto kind = static_cast<Landmark::Kind>(choice_in(statement.word(), kLandmarkWords.values));
   const std::string_view word = statement.value("at");
   const Point at =
       kind == Landmark::kLandingZone ? sketch.standing_place(word) : sketch.place(word);
