@@ -174,7 +174,9 @@ TEST_F(Tutorial, TheMarksAtAButtonCoverNeitherItsCaptionNorTheButtonsBesideIt) {
       if (!button && is(drawing, marked.sprite)) button = index;
     }
     ASSERT_TRUE(button) << marked.type_name();
-    if (ring) EXPECT_LT(*ring, *button) << marked.type_name();
+    if (ring) {
+      EXPECT_LT(*ring, *button) << marked.type_name();
+    }
   };
   // Recruiting points at the last button of a full bar, under the Buy button.
   int buttons_marked = 0;
