@@ -3,15 +3,13 @@
 
 #include <array>
 
+#include "core/goals.h"
 #include "core/rooms.h"
 
 namespace oozeholm {
 
-inline constexpr int kMostStarsPerLevel = 3;
 /// The `uptolevel` of a player who has been through the whole campaign.
 inline constexpr int kEveryLevelOpen = kLastLevel + 1;
-
-constexpr int stars_offered(int level) { return level == kTutorialLevel ? 1 : kMostStarsPerLevel; }
 
 class Progress {
  public:
