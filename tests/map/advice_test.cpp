@@ -161,22 +161,21 @@ TEST_F(Tutorial, TheRingAndTheArrowLeaveTheKingsLinesAndTheHintReadable) {
 
 TEST_F(Tutorial, TheMarksAtAButtonCoverNeitherItsCaptionNorTheButtonsBesideIt) {
   // The ring lies behind the button, whose caption it would cross as it grows.
+  int rings_seen = 0;
   const auto expect_ring_behind = [&](const BarButton& marked) {
     const DrawList picture = game.draw();
-    const auto is = [](const SpriteDrawing* drawing, const Sprite* sprite) {
-      return drawing && drawing->sprite == sprite;
-    };
     std::optional<std::size_t> ring;
     std::optional<std::size_t> button;
     for (std::size_t index = 0; index < picture.size(); ++index) {
       const auto* drawing = std::get_if<SpriteDrawing>(&picture[index]);
-      if (drawing && drawing->sprite->name == "spr_advicering") ring = index;
-      if (!button && is(drawing, marked.sprite)) button = index;
+      if (!drawing) continue;
+      if (drawing->sprite->name == "spr_advicering") ring = index;
+      if (!button && drawing->sprite == marked.sprite) button = index;
     }
     ASSERT_TRUE(button) << marked.type_name();
-    if (ring) {
-      EXPECT_LT(*ring, *button) << marked.type_name();
-    }
+    if (!ring) return;
+    ++rings_seen;
+    EXPECT_LT(*ring, *button) << marked.type_name();
   };
   // Recruiting points at the last button of a full bar, under the Buy button.
   int buttons_marked = 0;
@@ -189,7 +188,9 @@ TEST_F(Tutorial, TheMarksAtAButtonCoverNeitherItsCaptionNorTheButtonsBesideIt) {
     ++buttons_marked;
     for (int frame = 0; frame < 30; frame += 6) {
       game.step(6);
-      expect_ring_behind(*game.room.all<BarButton>().at(marked));
+      if (const BarButton* button = game.room.all<BarButton>().at(marked)) {
+        expect_ring_behind(*button);
+      }
       const Point view = game.room.view();
       for (const Box& arrow : game.drawn("spr_advicearrow")) {
         for (const BarButton& other : game.room.all<BarButton>()) {
@@ -202,6 +203,7 @@ TEST_F(Tutorial, TheMarksAtAButtonCoverNeitherItsCaptionNorTheButtonsBesideIt) {
     }
   }
   EXPECT_GT(buttons_marked, 5);
+  EXPECT_GT(rings_seen, 0);
 }
 
 }  // namespace
