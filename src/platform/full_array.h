@@ -13,10 +13,10 @@ class FullArray {
   /// Every element value-initialised: zeros, for numbers.
   constexpr FullArray() = default;
   /// A table: one row for each key, in the keys' order. A table with a row too few or too many
-  /// does not build, so that no key is left with a zero that nobody wrote.
+  /// does not build, so that no key is left with a zero that nobody wrote. Not explicit, so that a
+  /// braced list of rows is a table.
   template <std::size_t kRows>
-  constexpr FullArray(const T (&rows)[kRows])  // NOLINT(google-explicit-constructor)
-      : FullArray(rows, std::make_index_sequence<kRows>{}) {
+  constexpr FullArray(const T (&rows)[kRows]) : FullArray(rows, std::make_index_sequence<kRows>{}) {
     static_assert(kRows == kCount, "a table needs exactly one row for each of its keys");
   }
 
