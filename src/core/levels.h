@@ -1,4 +1,4 @@
-// What the campaign's islands have, level by level.
+// What the islands have: the campaign's level by level, and Conquest's sizes.
 #pragma once
 
 #include <span>
