@@ -18,14 +18,32 @@ add_test(NAME Window.OpensTheLevelSelectByAClick
   COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh ${PROJECT_BINARY_DIR})
 add_test(NAME Layers.IncludesPointDownward COMMAND ${PROJECT_SOURCE_DIR}/tests/layers_test.sh)
 
-# A table a row short or long must not build; a whole one must.
-foreach(rows 2 3 4)
-  add_test(NAME Tables.BuildWithOneRowForEachKey/${rows}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -DROWS=${rows}
-            -I ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/platform/tables_by_their_rows.cpp)
+# A table a row short or long must not build; a whole one must. Each kind is built on its own, so
+# that every one of them is held to it. PerLevel's rows are the six levels.
+set(table_check ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -I ${PROJECT_SOURCE_DIR}/src
+    ${PROJECT_SOURCE_DIR}/tests/platform/tables_by_their_rows.cpp)
+set(row_mismatch "exactly one row for each of its keys")
+foreach(kind_and_rows FullArray:FULL_ARRAY:3 EnumArray:ENUM_ARRAY:3 PerLevel:PER_LEVEL:6)
+  string(REPLACE ":" ";" parts ${kind_and_rows})
+  list(GET parts 0 kind)
+  list(GET parts 1 macro)
+  list(GET parts 2 whole)
+  math(EXPR short "${whole} - 1")
+  math(EXPR long "${whole} + 1")
+  foreach(rows ${short} ${whole} ${long})
+    add_test(NAME Tables.BuildWithOneRowForEachKey/${kind}/${rows}
+      COMMAND ${table_check} -D${macro} -DROWS=${rows})
+  endforeach()
+  set_tests_properties(Tables.BuildWithOneRowForEachKey/${kind}/${short}
+    Tables.BuildWithOneRowForEachKey/${kind}/${long} PROPERTIES PASS_REGULAR_EXPRESSION ${row_mismatch})
 endforeach()
-set_tests_properties(Tables.BuildWithOneRowForEachKey/2 Tables.BuildWithOneRowForEachKey/4
-  PROPERTIES PASS_REGULAR_EXPRESSION "exactly one row for each of its keys")
+# A value added to an enum lengthens its list, and stops the build at a table without its row.
+add_test(NAME Tables.StopAtATableWhenTheirEnumGrows
+  COMMAND ${table_check} -DENUM_ARRAY -DGROWN -DROWS=3)
+set_tests_properties(Tables.StopAtATableWhenTheirEnumGrows
+  PROPERTIES PASS_REGULAR_EXPRESSION ${row_mismatch})
+add_test(NAME Tables.ListEveryValueOfTheirEnum/3 COMMAND ${table_check} -DVALUE_LIST)
+add_test(NAME Tables.ListEveryValueOfTheirEnum/4 COMMAND ${table_check} -DVALUE_LIST -DGROWN)
 
 file(GLOB benchmark_sources CONFIGURE_DEPENDS tools/benchmarks/*.cpp)
 add_executable(oozeholm-bench ${benchmark_sources})

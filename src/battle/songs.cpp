@@ -14,7 +14,7 @@ struct Track {
   int fade_in_ms;
 };
 
-constexpr EnumArray<BattleSong, Track, kBattleSongs.size()> kTracks{{
+constexpr EnumArray<BattleSong, Track> kTracks{{
     {&sound_battlesong1, 0.65, 2000},
     {&sound_battlesong2, 0.45, 1000},
 }};

@@ -1,17 +1,13 @@
 // The two songs of a battle, of which one plays at a time: silently while music is switched off.
 #pragma once
 
-#include <array>
-
 #include "platform/audio.h"
 
 namespace oozeholm {
 
 class Game;
 
-enum class BattleSong { kPreparation, kFight };
-
-inline constexpr std::array kBattleSongs{BattleSong::kPreparation, BattleSong::kFight};
+enum class BattleSong { kPreparation, kFight, kCount };
 
 /// Fades the song in, in place of the one that was playing.
 Voice start_battle_song(Game& game, BattleSong song);

@@ -13,7 +13,7 @@ constexpr double kFullHp = 10;
 constexpr double kKingSpotOffset = 40;
 constexpr Size kSize{28, 28};
 
-constexpr EnumArray<SpotKind, std::string_view, kSpotKinds.size()> kTypeNames{{
+constexpr EnumArray<SpotKind, std::string_view> kTypeNames{{
     "obj_{}attackspot",
     "obj_{}watchtower1attackspot",
     "obj_{}watchtower2attackspot",

@@ -1,16 +1,11 @@
 // The unseen stand-ins through which a gate, a tower or a king is fought.
 #pragma once
 
-#include <array>
-
 #include "battlefield/combatant.h"
 
 namespace oozeholm {
 
-enum class SpotKind { kGate, kTower1, kTower2, kKingLeft, kKingRight };
-
-inline constexpr std::array kSpotKinds{SpotKind::kGate, SpotKind::kTower1, SpotKind::kTower2,
-                                       SpotKind::kKingLeft, SpotKind::kKingRight};
+enum class SpotKind { kGate, kTower1, kTower2, kKingLeft, kKingRight, kCount };
 
 /// Takes hits like a unit, passes them on to its owner in every step, and ends with its owner.
 class AttackSpot final : public Combatant {

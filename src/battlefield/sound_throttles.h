@@ -6,14 +6,10 @@
 
 namespace oozeholm {
 
-enum class AttackSound { kSlimeHead, kSword, kSling, kSpear, kArrow };
-
-inline constexpr std::array kAttackSounds{AttackSound::kSlimeHead, AttackSound::kSword,
-                                          AttackSound::kSling, AttackSound::kSpear,
-                                          AttackSound::kArrow};
+enum class AttackSound { kSlimeHead, kSword, kSling, kSpear, kArrow, kCount };
 
 template <class T>
-using PerAttackSound = EnumArray<AttackSound, T, kAttackSounds.size()>;
+using PerAttackSound = EnumArray<AttackSound, T>;
 
 /// The base of the battle's controller, whose timers 7 to 11 it takes.
 class SoundThrottles : public Instance {

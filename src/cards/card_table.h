@@ -9,11 +9,9 @@
 namespace oozeholm {
 
 /// In the order in which waves that wait are shown.
-enum class WaveKind { kHealth, kFirstStrike, kMeleeCritical, kRangedCritical, kDefend };
+enum class WaveKind { kHealth, kFirstStrike, kMeleeCritical, kRangedCritical, kDefend, kCount };
 
-inline constexpr std::array kWaveKinds{WaveKind::kHealth, WaveKind::kFirstStrike,
-                                       WaveKind::kMeleeCritical, WaveKind::kRangedCritical,
-                                       WaveKind::kDefend};
+inline constexpr auto kWaveKinds = values_of<WaveKind>();
 
 /// What each unit adds to an army's strength for a card, which is 0 for those it does not help.
 struct Strength {

@@ -46,7 +46,7 @@ struct Wave {
   std::span<const UnitKind> covered;
 };
 
-constexpr EnumArray<WaveKind, Wave, kWaveKinds.size()> kWaves{{
+constexpr EnumArray<WaveKind, Wave> kWaves{{
     {"addhealthicon", &kHealthMarker, kHealed},
     {"addfirststrikeicon", &kFirstStrikeMarker, kStriking},
     {"addcriticaliconmelee", &kCriticalMarker, kStriking},

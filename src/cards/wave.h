@@ -7,7 +7,7 @@
 namespace oozeholm {
 
 /// How many waves of each kind are still to come.
-using WaveQueue = EnumArray<WaveKind, int, kWaveKinds.size()>;
+using WaveQueue = EnumArray<WaveKind, int>;
 
 /// Every marker of a wave carries its clan's whole queue, and the last to go starts the next wave.
 class WaveMarker final : public FieldObject {

@@ -15,15 +15,13 @@ enum class CardKind {
   kMeleeCritical,
   kRangedCritical,
   kDefendChance,
+  kCount,
 };
 
-inline constexpr std::array kCardKinds{CardKind::kMagnet,        CardKind::kMinorHealth,
-                                       CardKind::kMajorHealth,   CardKind::kFirstStrike,
-                                       CardKind::kMeleeCritical, CardKind::kRangedCritical,
-                                       CardKind::kDefendChance};
+inline constexpr auto kCardKinds = values_of<CardKind>();
 
 template <class T>
-using PerCardKind = EnumArray<CardKind, T, kCardKinds.size()>;
+using PerCardKind = EnumArray<CardKind, T>;
 
 inline constexpr PerCardKind<std::string_view> kCardCountNames{{
     "{}cardmagnet",

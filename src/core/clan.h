@@ -12,14 +12,16 @@ namespace oozeholm {
 class Fields;
 
 /// Green is the player, grey is neutral, and the others are rivals that act on their own.
-enum class Clan { kGreen, kGrey, kRed, kBlue, kYellow };
+enum class Clan { kGreen, kGrey, kRed, kBlue, kYellow, kClanCount };
+/// Not `kCount`: the tests bring the clans' names in beside those of another enum that has one.
+template <>
+inline constexpr std::size_t kCountOf<Clan> = static_cast<std::size_t>(Clan::kClanCount);
 
-inline constexpr std::array kClans{Clan::kGreen, Clan::kGrey, Clan::kRed, Clan::kBlue,
-                                   Clan::kYellow};
+inline constexpr auto kClans = values_of<Clan>();
 inline constexpr std::array kRivalClans{Clan::kRed, Clan::kBlue, Clan::kYellow};
 
 template <class T>
-using PerClan = EnumArray<Clan, T, kClans.size()>;
+using PerClan = EnumArray<Clan, T>;
 
 constexpr bool is_rival(Clan clan) { return clan != Clan::kGreen && clan != Clan::kGrey; }
 

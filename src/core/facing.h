@@ -5,12 +5,12 @@
 
 namespace oozeholm {
 
-enum class Facing { kRight, kUp, kLeft, kDown };
+enum class Facing { kRight, kUp, kLeft, kDown, kCount };
 
-inline constexpr std::array kFacings{Facing::kRight, Facing::kUp, Facing::kLeft, Facing::kDown};
+inline constexpr auto kFacings = values_of<Facing>();
 
 template <class T>
-using PerFacing = EnumArray<Facing, T, kFacings.size()>;
+using PerFacing = EnumArray<Facing, T>;
 
 /// The letters that end the names of sprites and corpses.
 inline constexpr PerFacing<char> kFacingLetters{{'R', 'U', 'L', 'D'}};

@@ -1,7 +1,6 @@
 // One running game: everything it owns, and the passage from room to room.
 #pragma once
 
-#include <array>
 #include <map>
 
 #include "core/globals.h"
@@ -14,10 +13,7 @@
 
 namespace oozeholm {
 
-enum class WebPage { kTwitter, kFacebook, kPrivacyPolicy };
-
-inline constexpr std::array kWebPages{WebPage::kTwitter, WebPage::kFacebook,
-                                      WebPage::kPrivacyPolicy};
+enum class WebPage { kTwitter, kFacebook, kPrivacyPolicy, kCount };
 
 /// What the game needs from the program that runs it.
 struct Host {

@@ -14,7 +14,7 @@ struct RoomRow {
   std::optional<Clan> home_clan{};
 };
 
-constexpr EnumArray<RoomId, RoomRow, kRoomCount> kRooms{{
+constexpr EnumArray<RoomId, RoomRow> kRooms{{
     {RoomId::rm_mainmenu, "rm_mainmenu"},
     {RoomId::rm_mainmenulevels, "rm_mainmenulevels"},
     {RoomId::rm_islandtutorial, "rm_islandtutorial", kTutorialLevel},
@@ -33,7 +33,7 @@ constexpr EnumArray<RoomId, RoomRow, kRoomCount> kRooms{{
 
 /// A room is found by its number, so its row must stand at that number.
 constexpr bool in_enum_order() {
-  for (std::size_t number = 0; number < kRoomCount; ++number) {
+  for (std::size_t number = 0; number < kCountOf<RoomId>; ++number) {
     if (static_cast<std::size_t>(kRooms.values[number].id) != number) return false;
   }
   return true;

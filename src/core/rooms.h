@@ -24,10 +24,8 @@ enum class RoomId {
   rm_redslimehome,
   rm_blueslimehome,
   rm_yellowslimehome,
+  kCount,
 };
-
-/// Follows the last room above.
-inline constexpr std::size_t kRoomCount = static_cast<std::size_t>(RoomId::rm_yellowslimehome) + 1;
 
 inline constexpr int kTutorialLevel = 1;
 inline constexpr int kLastLevel = 6;

@@ -8,14 +8,12 @@
 namespace oozeholm {
 
 /// In the order of stored armies.
-enum class UnitKind { kSlime, kMedium, kHeavy, kSpear, kArcher, kSlinger, kBig, kKing };
+enum class UnitKind { kSlime, kMedium, kHeavy, kSpear, kArcher, kSlinger, kBig, kKing, kCount };
 
-inline constexpr std::array kUnitKinds{UnitKind::kSlime, UnitKind::kMedium, UnitKind::kHeavy,
-                                       UnitKind::kSpear, UnitKind::kArcher, UnitKind::kSlinger,
-                                       UnitKind::kBig,   UnitKind::kKing};
+inline constexpr auto kUnitKinds = values_of<UnitKind>();
 
 template <class T>
-using PerUnitKind = EnumArray<UnitKind, T, kUnitKinds.size()>;
+using PerUnitKind = EnumArray<UnitKind, T>;
 
 /// The stem of a kind's objects, sprites and counts.
 inline constexpr PerUnitKind<std::string_view> kUnitStems{{

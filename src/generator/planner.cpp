@@ -17,7 +17,7 @@ IslandGround finish_ground(Draft draft, const Draft& zoned, const std::vector<To
   for (const Cell cell : draft.cells()) draft[cell].territory = zoned[cell].territory;
   IslandGround ground;
   ground.cells = std::move(draft);
-  ground.climate = static_cast<Climate>(random.up_to(kClimates - 1));
+  ground.climate = random.pick(kClimates);
   for (const PlotPlan& plot : plots_in_scan_order(towns)) {
     if (plot.is_mine()) ground.mine_faces.push_back(std::get<MinePlan>(plot.occupant).face);
   }

@@ -6,7 +6,7 @@ namespace oozeholm {
 namespace {
 
 // clang-format off
-constexpr EnumArray<Climate, ClimateLook, kClimates> kLooks{{
+constexpr EnumArray<Climate, ClimateLook> kLooks{{
     {{"meadow", "", rgb(0xc9e58f), rgb(0x86b354), rgb(0x588a44)},
      {"meadow", "", rgb(0xd8d2cc), rgb(0xaaa3ab), rgb(0x757089)},
      rgb(0x2f83c4), rgb(0x3d9fd6), rgb(0x7fd6e4),

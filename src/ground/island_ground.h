@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ground/cell_grid.h"
+#include "platform/enum_array.h"
 
 namespace oozeholm {
 
@@ -35,8 +36,9 @@ struct GroundCell {
 };
 
 /// The colours and plants of an island.
-enum class Climate { kMeadow, kTropical, kAutumn, kHighland, kVolcanic, kEnchanted };
-inline constexpr int kClimates = 6;
+enum class Climate { kMeadow, kTropical, kAutumn, kHighland, kVolcanic, kEnchanted, kCount };
+
+inline constexpr auto kClimates = values_of<Climate>();
 
 /// The rocks into which a mine is dug, and its rails.
 struct MineFace {

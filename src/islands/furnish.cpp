@@ -80,6 +80,7 @@ Instance& add_landmark(Room& room, const Landmark& landmark) {
     case Landmark::kCrystal:
       return room.create<Crystal>(at);
     case Landmark::kFigure:
+    case Landmark::kCount:
       break;
   }
   return room.create<Figure>(at);

@@ -86,7 +86,7 @@ struct RoutePointRecord {
 
 /// Something that only one level or another has.
 struct Landmark {
-  enum Kind { kFigure, kHoleMonster, kWindMachine, kBalloonStart, kLandingZone, kCrystal };
+  enum Kind { kFigure, kHoleMonster, kWindMachine, kBalloonStart, kLandingZone, kCrystal, kCount };
 
   Kind kind = kFigure;
   Point at;

@@ -20,6 +20,10 @@ class FullArray {
     static_assert(kRows == kCount, "a table needs exactly one row for each of its keys");
   }
 
+  /// Rows count from 0.
+  constexpr T& operator[](std::size_t number) { return values[number]; }
+  constexpr const T& operator[](std::size_t number) const { return values[number]; }
+
   constexpr auto begin() { return values.begin(); }
   constexpr auto end() { return values.end(); }
   constexpr auto begin() const { return values.begin(); }

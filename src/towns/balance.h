@@ -8,26 +8,21 @@ namespace oozeholm {
 
 // ---- What can be built, and what it costs ----
 
-enum class BuildingKind { kFarm, kWoodCamp, kMarket, kShrine, kBarracks, kArchery };
+enum class BuildingKind { kFarm, kWoodCamp, kMarket, kShrine, kBarracks, kArchery, kCount };
 
-inline constexpr std::array kBuildingKinds{BuildingKind::kFarm,     BuildingKind::kWoodCamp,
-                                           BuildingKind::kMarket,   BuildingKind::kShrine,
-                                           BuildingKind::kBarracks, BuildingKind::kArchery};
+inline constexpr auto kBuildingKinds = values_of<BuildingKind>();
 
 template <class T>
-using PerBuildingKind = EnumArray<BuildingKind, T, kBuildingKinds.size()>;
+using PerBuildingKind = EnumArray<BuildingKind, T>;
 
 inline constexpr PerBuildingKind<Cost> kBuildingCosts{
     {{30, 30}, {30, 30}, {50, 40}, {60, 60}, {60, 40}, {60, 40}}};
 
 /// What a town adds to itself.
-enum class TownWork { kHouse, kWatchtower, kGatewall };
-
-inline constexpr std::array kTownWorks{TownWork::kHouse, TownWork::kWatchtower,
-                                       TownWork::kGatewall};
+enum class TownWork { kHouse, kWatchtower, kGatewall, kCount };
 
 template <class T>
-using PerTownWork = EnumArray<TownWork, T, kTownWorks.size()>;
+using PerTownWork = EnumArray<TownWork, T>;
 
 inline constexpr PerTownWork<Cost> kTownWorkCosts{{{30, 30}, {30, 40}, {55, 60}}};
 inline constexpr PerTownWork<int> kTownWorkFrames{{300, 300, 450}};

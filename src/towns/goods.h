@@ -5,17 +5,15 @@
 
 namespace oozeholm {
 
-enum class Good { kFood, kResources };
+enum class Good { kFood, kResources, kCount };
 
-inline constexpr std::array kGoods{Good::kFood, Good::kResources};
+inline constexpr auto kGoods = values_of<Good>();
 
 template <class T>
-using PerGood = EnumArray<Good, T, kGoods.size()>;
+using PerGood = EnumArray<Good, T>;
 
 /// What a heap of goods looks like. Resources come as wood or as stone.
-enum class Pile { kNone, kFood, kWood, kStone };
-
-inline constexpr std::array kPiles{Pile::kNone, Pile::kFood, Pile::kWood, Pile::kStone};
+enum class Pile { kNone, kFood, kWood, kStone, kCount };
 
 /// Resources are wood or stone as `stone` says.
 constexpr Pile pile_of(Good good, bool stone) {

@@ -24,6 +24,7 @@ Unit& create_unit(Game& game, Clan clan, UnitKind kind, Point at) {
     case UnitKind::kSlinger:
       return room.create<Shooter>(at, clan, kind);
     case UnitKind::kKing:
+    case UnitKind::kCount:
       break;
   }
   return room.create<King>(at, clan);

@@ -18,7 +18,7 @@ struct Wording {
   std::string_view second_line;
 };
 
-constexpr EnumArray<BattleExit, Wording, kBattleExits.size()> kWordings{{
+constexpr EnumArray<BattleExit, Wording> kWordings{{
     {"obj_battle_backtomapoption", "Are you sure you wish to go to world map?",
      "Doing so will cause you to lose the battle."},
     {"obj_battle_backtomainmenuoption", "Are you sure you wish to go to main", "menu?"},

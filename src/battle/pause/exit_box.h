@@ -1,8 +1,6 @@
 // Asks before a battle is left from its pause menu, and then leaves it.
 #pragma once
 
-#include <array>
-
 #include "core/ui/confirm_box.h"
 
 namespace oozeholm {
@@ -10,9 +8,8 @@ namespace oozeholm {
 enum class BattleExit {
   kRetreat,  ///< Back to the island, at the price of the whole army.
   kMainMenu,
+  kCount,
 };
-
-inline constexpr std::array kBattleExits{BattleExit::kRetreat, BattleExit::kMainMenu};
 
 class ExitBox final : public ConfirmBox {
  public:

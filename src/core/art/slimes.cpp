@@ -14,7 +14,7 @@ using slime_rig::Build;
 using slime_rig::look_of;
 using slime_rig::move_of;
 
-constexpr EnumArray<SlimePose, std::string_view, kSlimePoses.size()> kPoseInfixes{
+constexpr EnumArray<SlimePose, std::string_view> kPoseInfixes{
     {"", "S", "A", "rangeA", "ST", "death"}};
 
 /// A falling slime's hat hangs where the head was this many frames before.

@@ -13,10 +13,10 @@ enum class SlimePose {
   kThrow,   ///< The spear slime's throw and the king's boulder; other kinds show their attack.
   kCharge,
   kDeath,  ///< Melts into a puddle, which is its last frame.
+  kCount,
 };
 
-inline constexpr std::array kSlimePoses{SlimePose::kWalk,  SlimePose::kStand,  SlimePose::kAttack,
-                                        SlimePose::kThrow, SlimePose::kCharge, SlimePose::kDeath};
+inline constexpr auto kSlimePoses = values_of<SlimePose>();
 
 /// Drawn in a clan's palette. The name has a "{}" for the clan's word: "spr_{}heavyslimeAL".
 const Sprite& slime_sprite(UnitKind kind, SlimePose pose, Facing facing);

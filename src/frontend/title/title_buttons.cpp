@@ -33,7 +33,7 @@ struct Link {
   const char* caption;
 };
 
-constexpr EnumArray<WebPage, Link, kWebPages.size()> kLinks{{
+constexpr EnumArray<WebPage, Link> kLinks{{
     {"obj_mainmenu_twitterlink", title_button("spr_twitterlink", 0), "Twitter"},
     {"obj_mainmenu_facebooklink", title_button("spr_facebooklink", 1), "Facebook"},
     {"obj_privacypolicylink", title_button("spr_privacypolicylink", 2), "Privacy"},
@@ -87,8 +87,7 @@ void TitleBoxPiece::draw(const Game&, Canvas& canvas) const {
 }
 
 std::string TitleBoxPiece::type_name() const {
-  constexpr EnumArray<TitleBox, const char*, kTitleBoxes.size()> kEndings{
-      {"", "continue", "randomcontinue"}};
+  constexpr EnumArray<TitleBox, const char*> kEndings{{"", "continue", "randomcontinue"}};
   return std::string("obj_main_menu_box") + "LCR"[part_] + kEndings[whole];
 }
 

@@ -1,8 +1,6 @@
 // The title screen's three boxes, its link buttons and the campaign reset.
 #pragma once
 
-#include <array>
-
 #include "core/game.h"
 #include "frontend/menu_button.h"
 
@@ -10,10 +8,7 @@ namespace oozeholm {
 
 class TitleController;
 
-enum class TitleBox { kStart, kContinueCampaign, kContinueConquest };
-
-inline constexpr std::array kTitleBoxes{TitleBox::kStart, TitleBox::kContinueCampaign,
-                                        TitleBox::kContinueConquest};
+enum class TitleBox { kStart, kContinueCampaign, kContinueConquest, kCount };
 
 /// A third of a box. The controller takes the taps.
 class TitleBoxPiece final : public Instance {

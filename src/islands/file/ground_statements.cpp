@@ -22,9 +22,7 @@ void read_header(IslandSketch& sketch, Statement& statement) {
   const Point size = pair_in(statement.value("size"));
   sketch.ground().cells = {static_cast<int>(size.x), static_cast<int>(size.y)};
   std::vector<std::string_view> climates;
-  for (int each = 0; each < kClimates; ++each) {
-    climates.push_back(look_of(static_cast<Climate>(each)).plants.name);
-  }
+  for (const Climate climate : kClimates) climates.push_back(look_of(climate).plants.name);
   sketch.ground().climate = static_cast<Climate>(choice_in(statement.value("climate"), climates));
   sketch.ground().share_target_layers = true;
   sketch.ground().tree_scatter = kTreeScatter;

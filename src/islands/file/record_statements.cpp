@@ -15,9 +15,7 @@ constexpr Box kWindMachineYard{-48, -64, 48, 44};
 constexpr PerClan<std::string_view> kClanWords{{"green", "grey", "red", "blue", "yellow"}};
 constexpr PerUnitKind<std::string_view> kUnitWords{
     {"slimes", "medium", "heavy", "spear", "archers", "slingers", "big", "kings"}};
-/// Follows the last kind of landmark.
-constexpr std::size_t kLandmarkKinds = Landmark::kCrystal + 1;
-constexpr EnumArray<Landmark::Kind, std::string_view, kLandmarkKinds> kLandmarkWords{
+constexpr EnumArray<Landmark::Kind, std::string_view> kLandmarkWords{
     {"figure", "holemonster", "windmachine", "balloonstart", "landingzone", "crystal"}};
 constexpr PerBuildingKind<std::string_view> kBuildingWords{
     {"farm", "woodcamp", "market", "shrine", "barracks", "archery"}};

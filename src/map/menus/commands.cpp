@@ -54,7 +54,7 @@ struct TradingWords {
   const char* hint;
 };
 
-constexpr EnumArray<Trading, TradingWords, kTradings.size()> kTradingWords{{
+constexpr EnumArray<Trading, TradingWords> kTradingWords{{
     {"Both goods", &spr_purchasemarketbuttonaddon, "Selling food and resources. Tap to change."},
     {"Food", &spr_townslimefood, "Selling only food. Tap to change."},
     {"Resources", &spr_townslimeresources_wood, "Selling only resources. Tap to change."},

@@ -26,7 +26,7 @@ constexpr Point kBadgeWords{14, -1};
 constexpr Box kBadgeGround{150, 118, 1030, 548};
 constexpr double kBadgeSpacing = 6;
 
-constexpr EnumArray<Sharing, const char*, kSharings.size()> kSendingWords{
+constexpr EnumArray<Sharing, const char*> kSendingWords{
     {"Gets nothing", "Gets both goods", "Gets food", "Gets resources"}};
 
 /// The linked towns to which it can send.

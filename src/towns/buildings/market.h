@@ -7,10 +7,7 @@
 
 namespace oozeholm {
 
-enum class Trading { kAll, kFood, kResources, kNone };
-
-inline constexpr std::array kTradings{Trading::kAll, Trading::kFood, Trading::kResources,
-                                      Trading::kNone};
+enum class Trading { kAll, kFood, kResources, kNone, kCount };
 
 class Market final : public Building {
  public:

@@ -15,7 +15,7 @@ namespace {
 constexpr Point kAboveRoof{0, -30};
 constexpr Point kHeapSpots[]{{0, 0}, {9, 2}, {4, -6}, {-7, 4}, {2, 7}};
 
-constexpr EnumArray<Trouble, WarningFace, kTroubles.size()> kWarningFaces{
+constexpr EnumArray<Trouble, WarningFace> kWarningFaces{
     {kWarnNoWorker, kWarnNoCollector, kWarnFarmExhausted, kWarnNoTrees, kWarnMineEmpty}};
 
 }  // namespace

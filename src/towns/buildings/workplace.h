@@ -14,11 +14,7 @@ class TownWorker;
 class WarningSymbol;
 
 /// Why a workplace of the player needs attention.
-enum class Trouble { kNoWorker, kNoCollector, kFarmExhausted, kNoTrees, kMineEmpty };
-
-inline constexpr std::array kTroubles{Trouble::kNoWorker, Trouble::kNoCollector,
-                                      Trouble::kFarmExhausted, Trouble::kNoTrees,
-                                      Trouble::kMineEmpty};
+enum class Trouble { kNoWorker, kNoCollector, kFarmExhausted, kNoTrees, kMineEmpty, kCount };
 
 /// One trip of a collector.
 struct Errand {

@@ -57,6 +57,8 @@ void ConstructionSite::finish(Game& game, Town& town) {
     case TownWork::kGatewall:
       town.drawgatewall = true;
       break;
+    case TownWork::kCount:
+      break;
   }
   if (town.owner == Clan::kGreen) {
     star_effect(game, position(), ParticleSize::kSmall);
@@ -86,6 +88,8 @@ void begin_work(Game& game, Town& town, TownWork work) {
       break;
     case TownWork::kGatewall:
       town.gatewall = true;
+      break;
+    case TownWork::kCount:
       break;
   }
   game.room.create<ConstructionSite>(town.position() + spot, work, tower);

@@ -11,10 +11,7 @@ namespace oozeholm {
 class Town;
 
 /// What a town sends to a partner.
-enum class Sharing { kNothing, kBoth, kFood, kResources };
-
-inline constexpr std::array kSharings{Sharing::kNothing, Sharing::kBoth, Sharing::kFood,
-                                      Sharing::kResources};
+enum class Sharing { kNothing, kBoth, kFood, kResources, kCount };
 
 /// A link has the same slot at both of its towns.
 struct ShareSlot {

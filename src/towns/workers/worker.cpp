@@ -12,7 +12,7 @@ constexpr double kMotionSpeed = 0.2;  // sprite frames a frame
 constexpr Box kBody{-11, -16, 11, 6};
 constexpr double kFellowAlpha = 0.45;
 
-constexpr EnumArray<Pile, const Sprite*, kPiles.size()> kWalks{
+constexpr EnumArray<Pile, const Sprite*> kWalks{
     {&spr_workerwalking, &spr_workerwithfood, &spr_workerwithwood, &spr_workerwithstone}};
 
 }  // namespace

@@ -214,6 +214,7 @@ Move move_of(UnitKind kind, SlimePose pose) {
     case SlimePose::kCharge:
       return {12, kCharge};
     case SlimePose::kDeath:
+    case SlimePose::kCount:
       break;
   }
   return {27, kMelt};
