@@ -1,14 +1,50 @@
-// The names of the five files that the game keeps.
+// The names of the five files that the game keeps, and what the player calls them.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace oozeholm {
+
+class IniFile;
 
 inline constexpr std::string_view kProgressFile = "savedata.ini";
 inline constexpr std::string_view kCampaignWorldFile = "worldsave.ini";
 inline constexpr std::string_view kConquestWorldFile = "randomworldsave.ini";
 inline constexpr std::string_view kConquestSettingsFile = "neededrandomworldsave.ini";
 inline constexpr std::string_view kConquestAdviceFile = "kingrandommap.ini";
+
+inline constexpr std::array kKeptFiles{kProgressFile, kCampaignWorldFile, kConquestWorldFile,
+                                       kConquestSettingsFile, kConquestAdviceFile};
+
+/// Where a campaign world save names its level.
+inline constexpr std::string_view kSavedLevelSection = "save";
+inline constexpr std::string_view kSavedLevelKey = "currentlevel";
+
+/// The level that a campaign world save is of, if it names one that can be saved: 2 to 6.
+std::optional<int> saved_campaign_level(const IniFile& file);
+
+/// The words for what the file holds, to begin a sentence.
+constexpr std::string_view what_it_holds(std::string_view file) {
+  if (file == kProgressFile) return "Your campaign progress";
+  if (file == kCampaignWorldFile) return "The saved campaign island";
+  if (file == kConquestAdviceFile) return "The king's advice switch";
+  return "The saved Conquest island";
+}
+
+/// What the player is told of a file that the game could not read and so set aside.
+inline std::string kept_aside_line(std::string_view file) {
+  return std::string(what_it_holds(file)) + " could not be read and was kept aside.";
+}
+
+/// What the player is told of a file that the game cannot write.
+inline std::string not_saved_line(std::string_view file, std::string_view reason) {
+  const bool island =
+      file == kCampaignWorldFile || file == kConquestWorldFile || file == kConquestSettingsFile;
+  const std::string_view what = island ? "This island" : what_it_holds(file);
+  return std::string(what) + " is not being saved: " + std::string(reason) + ".";
+}
 
 }  // namespace oozeholm

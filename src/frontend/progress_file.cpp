@@ -20,10 +20,32 @@ void for_each_value(Progress& progress, auto visit) {
   }
 }
 
+/// The file is the game's own only if it holds some of its keys and every one that it holds is a
+/// number. One without a key at all is what a reset leaves.
+bool usable(const IniFile& file) {
+  Progress unused;
+  bool known = false;
+  bool readable = true;
+  for_each_value(unused, [&](std::string_view section, std::string_view key, auto&) {
+    if (!file.has(section, key)) return;
+    known = true;
+    readable = readable && file.number(section, key);
+  });
+  return file.empty() || (known && readable);
+}
+
+/// Rather than be rewritten with less progress than it holds.
+IniFile usable_progress_file(Storage& storage) {
+  IniFile file = storage.load(kProgressFile);
+  if (!storage.oversized(kProgressFile) && usable(file)) return file;
+  storage.set_aside(kProgressFile);
+  return {};
+}
+
 }  // namespace
 
 void read_progress_file(Game& game) {
-  const IniFile file = game.storage.load(kProgressFile);
+  const IniFile file = usable_progress_file(game.storage);
   Progress progress;
   for_each_value(progress, [&]<class T>(std::string_view section, std::string_view key, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -37,7 +59,7 @@ void read_progress_file(Game& game) {
 }
 
 void write_progress_file(Game& game) {
-  IniFile file = game.storage.load(kProgressFile);
+  IniFile file = usable_progress_file(game.storage);
   for_each_value(game.globals.progress, [&](std::string_view section, std::string_view key,
                                             int value) { file.write(section, key, value); });
   game.storage.save(kProgressFile, file);
@@ -46,7 +68,7 @@ void write_progress_file(Game& game) {
 void reset_progress(Game& game) {
   game.globals.progress = {};
   if (!game.storage.exists(kProgressFile)) return;
-  IniFile file = game.storage.load(kProgressFile);
+  IniFile file = usable_progress_file(game.storage);
   for_each_value(game.globals.progress, [&](std::string_view section, std::string_view key, int) {
     file.erase(section, key);
   });

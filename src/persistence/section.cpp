@@ -37,6 +37,14 @@ std::vector<Record> SectionFormat::read(const IniFile& file) const {
   }
 }
 
+bool SectionFormat::holds_more_than(const IniFile& file, std::size_t records) const {
+  if (single) return records == 0;
+  for (std::size_t index = 0; index <= records; ++index) {
+    if (!file.has(name, key_stem(*this, index) + "0")) return false;
+  }
+  return true;
+}
+
 void SectionFormat::write(IniWriter& writer, const std::vector<Record>& records) const {
   writer.begin_section(name);
   for (std::size_t index = 0; index < records.size(); ++index) {

@@ -23,6 +23,8 @@ struct SectionFormat {
 
   /// Its records, without those whose kind belongs elsewhere.
   std::vector<Record> read(const IniFile& file) const;
+  /// Whether more than so many records are there, of any kind, counted without reading them.
+  bool holds_more_than(const IniFile& file, std::size_t records) const;
   void write(IniWriter& writer, const std::vector<Record>& records) const;
 
   /// The kind and the position.
@@ -54,6 +56,8 @@ class Section {
       : format_(std::move(format)),
         records_of_(std::bind_front(records_of<T>, format_, contents)),
         apply_(std::bind_front(apply<T>, format_, contents)) {}
+
+  const SectionFormat& format() const { return format_; }
 
   void save(Game& game, IniWriter& writer) const { format_.write(writer, records_of_(game)); }
   void restore(Game& game, const IniFile& file) const {

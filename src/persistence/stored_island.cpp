@@ -19,30 +19,58 @@ struct EntryFlag {
 constexpr EntryFlag kTreesWereCut{"deletetrees", "trees", 1};
 constexpr EntryFlag kWasEntered{"deleteexistingarmiesandbuildings", "exists", 0};
 
-bool test_and_set(Storage& storage, const EntryFlag& flag) {
-  IniFile settings = storage.load(kConquestSettingsFile);
-  const bool was_set = settings.read(flag.section, flag.key, flag.fallback) == 1;
-  settings.write(flag.section, flag.key, 1);
-  storage.save(kConquestSettingsFile, settings);
-  return was_set;
-}
-
 bool on_conquest(const Game& game) { return game.globals.currentlevel == kConquestLevel; }
 
-std::optional<IniFile> campaign_save(const Game& game) {
+/// What the game cannot use must not be lost to the next save or deletion.
+bool usable(const Game& game, std::string_view name, const IniFile& file) {
+  return !game.storage.oversized(name) && holds_towns(file) &&
+         within_limits(file, game.globals.currentlevel);
+}
+
+/// A save of another level is of no use either, but it is readable, and the island's start
+/// deletes it.
+std::optional<IniFile> campaign_save(Game& game) {
   const int level = game.globals.currentlevel;
+  if (level == kTutorialLevel || !game.storage.exists(kCampaignWorldFile)) return {};
   IniFile file = game.storage.load(kCampaignWorldFile);
-  if (level == kTutorialLevel || stored_level(file) != level || !holds_towns(file)) return {};
+  const std::optional<int> saved_level = saved_campaign_level(file);
+  if (saved_level && saved_level != level) return {};
+  if (!saved_level || !usable(game, kCampaignWorldFile, file)) {
+    game.storage.set_aside(kCampaignWorldFile);
+    return {};
+  }
   return file;
 }
 
+/// Its settings go along, for their seed makes the land that the save was of.
+void set_conquest_save_aside(Storage& storage) {
+  storage.copy_aside(kConquestSettingsFile);
+  storage.set_aside(kConquestWorldFile);
+}
+
+/// Both flags are read, and the file judged, before the settings are written again, so that what is
+/// set aside is what was there. Both flags are 1 on an island that was entered before, whose save
+/// is judged in frame 2, the first time it is looked at.
 std::optional<IniFile> conquest_save(Game& game, const EntryFlag& flag) {
-  const bool entered_before = test_and_set(game.storage, flag);
-  IniFile file = game.storage.load(kConquestWorldFile);
-  // The seed of its own island must have been lost.
-  const bool foreign = !towns_fit_island(game, file);
-  if (foreign) game.storage.set_aside(kConquestWorldFile);
-  if (foreign || !entered_before || !holds_towns(file)) return {};
+  Storage& storage = game.storage;
+  IniFile settings = storage.load(kConquestSettingsFile);
+  const auto is_set = [&](const EntryFlag& each) {
+    return settings.read(each.section, each.key, each.fallback) == 1;
+  };
+  std::optional<IniFile> file;
+  if (storage.exists(kConquestWorldFile)) {
+    file = storage.load(kConquestWorldFile);
+    // A new island has no save, and one whose towns stand elsewhere is of an island that the
+    // seed no longer makes.
+    const bool entered_before = is_set(kTreesWereCut) && is_set(kWasEntered);
+    if (!entered_before || !usable(game, kConquestWorldFile, *file) ||
+        !towns_fit_island(game, *file)) {
+      set_conquest_save_aside(storage);
+      file.reset();
+    }
+  }
+  settings.write(flag.section, flag.key, 1);
+  storage.save(kConquestSettingsFile, settings);
   return file;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/files.h"
 #include "map/armies/marches.h"
 #include "map/armies/marshal.h"
 #include "map/hud/hud.h"
@@ -26,7 +27,9 @@ struct HeadKey {
   std::string_view key;
 };
 
-constexpr HeadKey kLevelKey{"save", "currentlevel"};
+constexpr HeadKey kLevelKey{kSavedLevelSection, kSavedLevelKey};
+/// A Large island, with every tree cut, has some 3,600 stumps, and no other section comes near.
+constexpr std::size_t kMostRecords = 20'000;
 constexpr HeadKey kTerritoriesKey{"currentterritoriescount", "count"};
 
 void write(IniWriter& writer, HeadKey head, int value) {
@@ -85,9 +88,13 @@ std::string world_as_text(Game& game) {
   return std::move(writer).finish();
 }
 
-double stored_level(const IniFile& file) { return file.read(kLevelKey.section, kLevelKey.key, 0); }
-
 bool holds_towns(const IniFile& file) { return !town_format().read(file).empty(); }
+
+bool within_limits(const IniFile& file, int level) {
+  return std::ranges::none_of(section_table(level), [&](const Section& section) {
+    return section.format().holds_more_than(file, kMostRecords);
+  });
+}
 
 bool towns_fit_island(const Game& game, const IniFile& file) {
   const SectionFormat towns = town_format();

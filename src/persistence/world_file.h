@@ -11,10 +11,11 @@ class IniFile;
 /// For the island in play. It changes nothing in the game.
 std::string world_as_text(Game& game);
 
-/// The level that a campaign save belongs to; 0 if it names none.
-double stored_level(const IniFile& file);
 /// A file without a town is no save, whatever else it holds.
 bool holds_towns(const IniFile& file);
+/// Whether no section holds far more records than an island could. Reading so many would take
+/// seconds, and then the island would crawl.
+bool within_limits(const IniFile& file, int level);
 /// Whether every saved town stands where a town of this island does.
 bool towns_fit_island(const Game& game, const IniFile& file);
 

@@ -15,11 +15,16 @@ std::string_view trimmed(std::string_view text, std::string_view unwanted = " \t
   return text.substr(first, text.find_last_not_of(unwanted) - first + 1);
 }
 
+/// A line may end in LF, CRLF or CR alone, as whichever editor last saved the file liked. The empty
+/// line between CR and LF is skipped like any other.
 std::string_view take_line(std::string_view& text) {
-  const std::string_view line = text.substr(0, text.find('\n'));
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
   text.remove_prefix(std::min(line.size() + 1, text.size()));
   return trimmed(line);
 }
+
+/// Some editors put one in front of a file that they save as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string spelled(double value) {
   std::array<char, 32> digits;
@@ -38,6 +43,7 @@ void IniWriter::add(std::string_view key, double value) { add(key, spelled(value
 IniFile IniFile::parse(std::string_view text) {
   IniFile file;
   Section* section = nullptr;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   while (!text.empty()) {
     const std::string_view line = take_line(text);
     const auto equals = line.find('=');
@@ -59,6 +65,11 @@ std::string IniFile::to_text() const {
     for (const std::string& key : section.keys) writer.add(key, section.values.at(key));
   }
   return std::move(writer).finish();
+}
+
+bool IniFile::empty() const {
+  return std::ranges::all_of(sections_,
+                             [](const Section& section) { return section.keys.empty(); });
 }
 
 bool IniFile::has(std::string_view section, std::string_view key) const {

@@ -28,9 +28,13 @@ class IniWriter {
 
 class IniFile {
  public:
-  /// Skips what it cannot make sense of.
+  /// Skips what it cannot make sense of. A byte-order mark in front and any of LF, CRLF or CR at
+  /// the ends of lines give the same file.
   static IniFile parse(std::string_view text);
   std::string to_text() const;
+
+  /// Without a single key.
+  bool empty() const;
 
   bool has(std::string_view section, std::string_view key) const;
   /// Nothing for a missing key, and for a value that is not a finite number.

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <utility>
 
 #include "platform/ini_file.h"
 
@@ -37,21 +39,38 @@ bool succeeded(const std::error_code& error, const char* action, const std::stri
   return !error;
 }
 
-bool replace_file(const fs::path& path, const std::string& text) {
+std::error_code replace_file(const fs::path& path, const std::string& text) {
   const std::string draft = path.string() + ".tmp";
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (!error) error = write_through(draft, text);
   if (!error) fs::rename(draft, path, error);
   if (error) unlink(draft.c_str());
-  return succeeded(error, "write", path);
+  return error;
+}
+
+/// The words of the reason, as the player is to read them.
+std::string reason_of(const std::error_code& error) {
+  std::string reason = error.message();
+  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(reason[0]));
+  return reason;
 }
 
 }  // namespace
 
 struct Storage::Background {
-  std::future<bool> save;
+  std::future<void> save;
 };
+
+std::optional<std::string> Storage::unusable_folder(const std::string& folder) {
+  if (folder.empty()) return "no folder is named";
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (error) return reason_of(error);
+  if (!fs::is_directory(status)) return folder + " is not a folder";
+  return std::nullopt;
+}
 
 Storage::Storage(std::string folder)
     : folder_(std::move(folder)), background_(std::make_unique<Background>()) {}
@@ -63,19 +82,39 @@ bool Storage::exists(std::string_view name) const {
   return fs::is_regular_file(path_of(name), ignored);
 }
 
+bool Storage::oversized(std::string_view name) const {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path_of(name), error);
+  return !error && exists(name) && size > kLargestFile;
+}
+
 IniFile Storage::load(std::string_view name) const {
-  if (!exists(name)) return {};
+  if (!exists(name) || oversized(name)) return {};
   std::ostringstream text;
   text << std::ifstream(path_of(name), std::ios::binary).rdbuf();
   return IniFile::parse(text.view());
 }
 
 bool Storage::save(std::string_view name, const IniFile& file) {
-  return replace_file(path_of(name), file.to_text());
+  return replace(path_of(name), file.to_text());
 }
 
 void Storage::save_in_background(std::string_view name, std::string text) {
-  background_->save = std::async(std::launch::async, replace_file, path_of(name), std::move(text));
+  background_->save =
+      std::async(std::launch::async,
+                 [this, path = path_of(name), text = std::move(text)] { replace(path, text); });
+}
+
+bool Storage::replace(const std::string& path, const std::string& text) {
+  const std::error_code error = replace_file(path, text);
+  const std::string name = fs::path(path).filename().string();
+  const std::scoped_lock lock(failures_lock_);
+  if (error) {
+    failures_.insert_or_assign(name, reason_of(error));
+  } else {
+    failures_.erase(name);
+  }
+  return succeeded(error, "write", path);
 }
 
 bool Storage::remove(std::string_view name) {
@@ -89,11 +128,38 @@ bool Storage::set_aside(std::string_view name) {
   const std::string path = path_of(name);
   std::error_code error;
   fs::rename(path, path + ".bad", error);
-  return succeeded(error, "rename", path);
+  if (!error) set_aside_.emplace_back(name);
+  return succeeded(error, "set aside", path);
+}
+
+bool Storage::copy_aside(std::string_view name) {
+  const std::string path = path_of(name);
+  std::error_code error;
+  fs::copy_file(path, path + ".bad", fs::copy_options::overwrite_existing, error);
+  return succeeded(error, "copy", path);
+}
+
+std::vector<std::string> Storage::take_set_aside() { return std::exchange(set_aside_, {}); }
+
+std::optional<std::string> Storage::write_failure(std::string_view name) const {
+  const std::scoped_lock lock(failures_lock_);
+  const auto found = failures_.find(name);
+  if (found == failures_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Storage::remove_drafts(std::span<const std::string_view> names) {
+  for (const std::string_view name : names) {
+    const std::string draft = path_of(name) + ".tmp";
+    std::error_code error;
+    if (!fs::is_regular_file(draft, error)) continue;
+    fs::remove(draft, error);
+    succeeded(error, "delete", draft);
+  }
 }
 
 void Storage::finish_saving() const {
-  if (background_->save.valid()) background_->save.get();
+  if (background_->save.valid()) background_->save.wait();
 }
 
 std::string Storage::path_of(std::string_view name) const {

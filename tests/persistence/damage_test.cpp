@@ -8,10 +8,14 @@
 #include <map>
 #include <sstream>
 
+#include <filesystem>
+
 #include "core/files.h"
 #include "frontend/curtain.h"
 #include "map/extras/balloon.h"
+#include "map/extras/portal.h"
 #include "map/hud/map_buttons.h"
+#include "platform/ini_file.h"
 #include "support/saved_islands.h"
 
 namespace oozeholm {
@@ -62,10 +66,14 @@ class Originals {
     for (const std::string_view name : kFiles) texts_[name] = files.read(name);
   }
 
-  void copy_to(const TempDir& files, std::string_view victim, Random& random) const {
+  /// Returns the damaged copy.
+  std::string copy_to(const TempDir& files, std::string_view victim, Random& random) const {
+    std::string copy;
     for (const auto& [name, text] : texts_) {
-      if (!text.empty()) files.write(name, name == victim ? damaged(text, random) : text);
+      if (name == victim) copy = damaged(text, random);
+      if (!text.empty()) files.write(name, name == victim ? copy : text);
     }
+    return copy;
   }
 
  private:
@@ -82,6 +90,31 @@ void play_on(TestGame& game) {
   game.step(kLongestTurnFrames);
   game.draw();
   save_now(game);
+}
+
+bool stored(const TempDir& files, std::string_view name) {
+  return std::filesystem::exists(files.path(name));
+}
+
+/// A damaged file that the game did not keep must be one that it used. One it set aside is there
+/// as it was. The settings that go along with a Conquest save are not held to it: they may have
+/// been damaged only in their flags, which the island then writes anew.
+void expect_kept_unless_used(const TempDir& files, const TestGame& game, std::string_view victim,
+                             const std::string& damaged) {
+  const std::string kept = std::string(victim) + ".bad";
+  if (stored(files, kept)) {
+    EXPECT_EQ(files.read(kept), damaged) << victim << " was not set aside as it was";
+    return;
+  }
+  if (stored(files, victim) && files.read(victim) == damaged) return;
+  if (victim == kConquestWorldFile) {
+    EXPECT_FALSE(game.room.exists<Portal>()) << "a Conquest save was neither used nor kept";
+  }
+  if (victim == kCampaignWorldFile && !stored(files, victim)) {
+    const std::optional<int> level = saved_campaign_level(IniFile::parse(damaged));
+    EXPECT_TRUE(level && level != game.globals.currentlevel)
+        << "a campaign save was deleted that was neither another level's nor kept";
+  }
 }
 
 class DamagedWorldFile : public testing::TestWithParam<int> {};
@@ -101,10 +134,11 @@ TEST_P(DamagedWorldFile, LoadsAndPlaysOn) {
   random.reseed(static_cast<std::uint32_t>(level));
   for (int copy = 0; copy < copies(16); ++copy) {
     const TempDir files;
-    originals.copy_to(files, world_file_of(level), random);
+    const std::string copied = originals.copy_to(files, world_file_of(level), random);
     StoredMap game(files, level);
     play_on(game);
     ASSERT_EQ(game.room.all<Town>().count(), 3) << "copy " << copy;
+    expect_kept_unless_used(files, game, world_file_of(level), copied);
   }
 }
 
@@ -127,12 +161,13 @@ TEST(DamagedFiles, ContinueFromTheTitleScreen) {
   for (int copy = 0; copy < copies(5); ++copy) {
     const TempDir files;
     const std::string_view victim = kFiles[static_cast<std::size_t>(copy) % kFiles.size()];
-    originals.copy_to(files, victim, random);
+    const std::string copied = originals.copy_to(files, victim, random);
     TestGame game(files);
     const bool campaign = victim == kProgressFile || victim == kCampaignWorldFile;
     tap_continue(game, campaign ? 4 : kConquestLevel);
     game.step(kCurtainFrames);
     play_on(game);
+    expect_kept_unless_used(files, game, victim, copied);
   }
 }
 

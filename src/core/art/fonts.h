@@ -10,6 +10,8 @@ inline constexpr Font mainmenufontsmaller{Typeface::kTitle, 38, 3};
 inline constexpr Font mainmenufontverysmall{Typeface::kTitle, 24, 2};
 inline constexpr Font mainmenustargoals{Typeface::kSentence, 17};
 inline constexpr Font speechfontsmall{Typeface::kSentence, 19};
+/// For the line on a hint strip.
+inline constexpr Font hintfont{Typeface::kSentence, 17};
 inline constexpr Font resourcefont{Typeface::kTitle, 19, 2};
 inline constexpr Font unitcountfont{Typeface::kTitle, 22, 2};
 /// For the word or two on a button.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/files.h"
 #include "core/game.h"
@@ -35,10 +36,20 @@ constexpr Label kBoxLabels[] = {
     {"Continue", {924, 296}}, {"Campaign", {924, 336}},
 };
 
-/// The tutorial island is never stored, so only a damaged file holds anything but 2 to 6.
-int stored_campaign_level(const Game& game) {
-  const double level = game.storage.load(kCampaignWorldFile).read("save", "currentlevel", 0);
-  return level >= 2 && level <= kLastLevel ? static_cast<int>(level) : 0;
+/// Where the lines about the files stand, the lowest first: clear of the buttons in the corners.
+constexpr Point kFileLinesAt{680, 652};
+constexpr double kFileLineSpacing = 44;
+constexpr int kWarningFrame = 1;
+constexpr Point kFileLineTextOffset{12, -2};
+
+/// The tutorial island is never stored, so only a damaged file names another level. Such a file is
+/// set aside: the next level started would delete it.
+int stored_campaign_level(Game& game) {
+  if (!game.storage.exists(kCampaignWorldFile)) return 0;
+  const std::optional<int> level = saved_campaign_level(game.storage.load(kCampaignWorldFile));
+  if (level && !game.storage.oversized(kCampaignWorldFile)) return *level;
+  game.storage.set_aside(kCampaignWorldFile);
+  return 0;
 }
 
 }  // namespace
@@ -68,11 +79,16 @@ void TitleController::game_start(Game& game) {
   switch_sound(game, true);
   game.audio.load(SoundGroup::kMusic);
   start_menu_music(game);
+  game.storage.remove_drafts(kKeptFiles);
   read_progress_file(game);
 }
 
 void TitleController::timer(Game& game, int which) {
   if (which == kMakeSettings) {
+    // After the game's start, which reads the progress.
+    for (const std::string& name : game.storage.take_set_aside()) {
+      file_lines_.push_back(kept_aside_line(name));
+    }
     make_toggles(game, kTogglesAt);
     game.room.create_in_view<ResetButton>(kResetButtonAt, game.globals.progress.uptolevel > 1);
   }
@@ -95,10 +111,20 @@ void TitleController::step(Game& game) {
   if (piece->whole == TitleBox::kContinueConquest && randomlevel) leave(game, kContinueConquest);
 }
 
-void TitleController::draw(const Game&, Canvas& canvas) const {
+void TitleController::draw(const Game& game, Canvas& canvas) const {
   canvas.sprite(text_mainmenu_title, 0, canvas.in_view(kTitleAt));
   for (const Label& label : kBoxLabels) {
     canvas.text(mainmenufontsmaller, label.text, canvas.in_view(label.at));
+  }
+  std::vector<std::string> lines = file_lines_;
+  if (const auto reason = game.storage.write_failure(kProgressFile)) {
+    lines.push_back(not_saved_line(kProgressFile, *reason));
+  }
+  Point at = canvas.in_view(kFileLinesAt);
+  for (const std::string& line : lines) {
+    canvas.sprite(spr_map_hint, kWarningFrame, at);
+    canvas.text(hintfont, line, at + kFileLineTextOffset, {.colour = kInk});
+    at.y -= kFileLineSpacing;
   }
 }
 

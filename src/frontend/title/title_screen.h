@@ -1,6 +1,9 @@
 // The title screen: Start, the two Continue boxes, and the settings around them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/instance.h"
 
 namespace oozeholm {
@@ -29,6 +32,9 @@ class TitleController final : public Instance {
  private:
   void leave(Game& game, Timer then);
   void continue_conquest(Game& game) const;
+
+  /// What the player is told of the files that could not be read.
+  std::vector<std::string> file_lines_;
 };
 
 }  // namespace oozeholm

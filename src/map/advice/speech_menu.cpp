@@ -48,8 +48,18 @@ SpeechMenu::Ending ending_of(const Game& game, int speechturn) {
   return [view = game.room.view()](Game& running) { end_opening(running, view); };
 }
 
+/// The switch is written whole. One that holds anything but a number under its key is not ours,
+/// and is kept.
+void keep_a_strange_switch(Storage& storage) {
+  const IniFile file = storage.load(kConquestAdviceFile);
+  const bool ours = !storage.oversized(kConquestAdviceFile) &&
+                    (file.empty() || file.number(kAdviceSection, kAdviceKey));
+  if (storage.exists(kConquestAdviceFile) && !ours) storage.set_aside(kConquestAdviceFile);
+}
+
 void offer_silence(Game& game, SpeechMenu& menu) {
   const auto silence = [&menu](Game& running) {
+    keep_a_strange_switch(running.storage);
     IniFile file;
     file.write(kAdviceSection, kAdviceKey, 1);
     running.storage.save(kConquestAdviceFile, file);

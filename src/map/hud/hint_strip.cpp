@@ -2,6 +2,7 @@
 
 #include "core/art/common.h"
 #include "core/art/fonts.h"
+#include "core/files.h"
 #include "core/game.h"
 #include "core/ui/speech_panel.h"
 #include "map/advice/tutor.h"
@@ -17,11 +18,12 @@
 namespace oozeholm {
 namespace {
 
-constexpr Font kHintFont{Typeface::kSentence, 17};
 constexpr Point kOverTheBar{640, 572};
 constexpr Point kOverTheOrder{585, 458};
 constexpr Point kTextOffset{12, -2};
 constexpr double kClearanceOverMarker = 4;
+/// How long a line about a file that was set aside is shown, in frames in which it is seen.
+constexpr int kKeptAsideFrames = 8 * kFramesPerSecond;
 
 struct Hint {
   enum Tone { kPlain, kWarning, kQuestion };
@@ -77,7 +79,28 @@ auto buttons_with_subject(AnyGame& game) {
       [](const BarButton& button) { return button.subject(); });
 }
 
-std::optional<Hint> present_hint(const Game& game, const BarButton* just_used) {
+/// A file of this island, or the progress, that the last try could not write.
+std::optional<Hint> hint_for_saving(const Game& game) {
+  const bool conquest = game.globals.currentlevel == kConquestLevel;
+  const auto island_files = conquest ? std::array{kConquestWorldFile, kConquestSettingsFile}
+                                     : std::array{kCampaignWorldFile, kProgressFile};
+  for (const std::string_view file : island_files) {
+    if (const auto reason = game.storage.write_failure(file)) {
+      return Hint{not_saved_line(file, *reason), Hint::kWarning};
+    }
+  }
+  return std::nullopt;
+}
+
+/// Where nothing else is to be said: whether the island is being saved, and what could not be read.
+std::optional<Hint> hint_for_files(const Game& game, const std::vector<std::string>& kept_aside) {
+  if (auto saving = hint_for_saving(game)) return saving;
+  if (kept_aside.empty()) return std::nullopt;
+  return Hint{kept_aside.front(), Hint::kWarning};
+}
+
+std::optional<Hint> present_hint(const Game& game, const BarButton* just_used,
+                                 const std::vector<std::string>& kept_aside) {
   if (game.room.all<SpeechPanel>().at(game.room.in_view(SpeechPanel::kPlace)) ||
       battle_pending(game) || game.globals.allselected) {
     return std::nullopt;
@@ -87,7 +110,10 @@ std::optional<Hint> present_hint(const Game& game, const BarButton* just_used) {
   if (menu && !menu->explanation().empty()) return Hint{menu->explanation()};
 
   const auto buttons = buttons_with_subject(game);
-  if (!buttons.any()) return hint_for_thing(game, pointer);
+  if (!buttons.any()) {
+    if (auto hint = hint_for_thing(game, pointer)) return hint;
+    return hint_for_files(game, kept_aside);
+  }
 
   const BarButton* button = buttons.at(pointer);
   if (!button) button = buttons.where([](const BarButton& each) { return each.confirm; }).first();
@@ -113,22 +139,32 @@ HintStrip::HintStrip() { depth = MapMenu::kDepth - 2; }
 
 // It steps before any bar button, which are made later, so a press is judged before it acts.
 void HintStrip::step(Game& game) {
+  for (const std::string& name : game.storage.take_set_aside()) {
+    kept_aside_.push_back(kept_aside_line(name));
+  }
+  const auto hint = present_hint(game, just_used_.get(), kept_aside_);
+  if (hint && !kept_aside_.empty() && hint->text == kept_aside_.front() &&
+      ++kept_aside_shown_ >= kKeptAsideFrames) {
+    kept_aside_.erase(kept_aside_.begin());
+    kept_aside_shown_ = 0;
+  }
+
   BarButton* under = buttons_with_subject(game).at(game.room.in_view(game.pointer.position()));
   if (just_used_.get() != under) just_used_ = {};
   if (game.pointer.pressed() && under && !under->command().offer(game).obstacle) just_used_ = under;
 }
 
 std::optional<Box> HintStrip::extent(const Game& game) const {
-  if (!present_hint(game, just_used_.get())) return std::nullopt;
+  if (!present_hint(game, just_used_.get(), kept_aside_)) return std::nullopt;
   return spr_map_hint.box().moved(place_of_hint(game));
 }
 
 void HintStrip::draw_end(const Game& game, Canvas& canvas) const {
-  const auto hint = present_hint(game, just_used_.get());
+  const auto hint = present_hint(game, just_used_.get(), kept_aside_);
   if (!hint) return;
   const Point at = place_of_hint(game);
   canvas.sprite(spr_map_hint, static_cast<int>(hint->tone), at);
-  canvas.text(kHintFont, hint->text, at + kTextOffset, {.colour = kInk});
+  canvas.text(hintfont, hint->text, at + kTextOffset, {.colour = kInk});
 }
 
 }  // namespace oozeholm
