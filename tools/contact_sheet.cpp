@@ -113,13 +113,18 @@ int main(int argc, char** argv) {
   bool every_clan = false;
   double zoom = 1.5;
   CLI::App options("Draws a contact sheet of pictures from assets/art/.", "oozeholm-sheet");
-  options.add_option("output", output, "The PNG file to write")->required();
+  // Checked after the parse, so that a flag that is not known is named first.
+  options.add_option("output", output, "The PNG file to write (required)");
   options.add_option("files", files, "SVG files")->check(CLI::ExistingFile);
   options.add_option("--slimes", slimes, "A pattern for the names of posed slimes: 'spr_.*AR'");
   options.add_flag("--clans", every_clan, "Show every picture in all five clans' colours");
   options.add_option("--zoom", zoom, "Pixels for each pixel of the game")
       ->check(CLI::Range(1.0, 4.0));
   CLI11_PARSE(options, argc, argv);
+  if (options.count("output") == 0) {
+    std::cerr << "output is required\n";
+    return EXIT_FAILURE;
+  }
 
   try {
     Sheet sheet(every_clan);

@@ -61,13 +61,18 @@ int main(int argc, char** argv) {
   bool guides = false;
   CLI::App options("Draws a whole island from assets/islands/, or a Conquest island.",
                    "oozeholm-island");
-  options.add_option("output", output, "The PNG file to write")->required();
+  // Checked after the parse, so that a flag that is not known is named first.
+  options.add_option("output", output, "The PNG file to write (required)");
   options.add_option("file", file, "The island's file")->check(CLI::ExistingFile);
   options.add_option("--size", size, "Without a file: the size of the Conquest island")
       ->check(CLI::Range(kSmallestIsland, kLargestIsland));
   options.add_option("--seed", seed, "Without a file: its seed");
   options.add_flag("--guides", guides, "Show cell numbers, and where armies can walk");
   CLI11_PARSE(options, argc, argv);
+  if (options.count("output") == 0) {
+    std::cerr << "output is required\n";
+    return EXIT_FAILURE;
+  }
 
   try {
     Game game({.data_dir = {}, .clock = [] { return 1U; }}, [&](Game& empty) {
@@ -76,9 +81,7 @@ int main(int argc, char** argv) {
       empty.random.reseed(seed);
       furnish_conquest_island(empty);
     });
-    if (IMG_SavePNG(picture_of(game, guides).get(), output.c_str()) != 0) {
-      throw_sdl_error("write " + output);
-    }
+    save_png(*picture_of(game, guides), output);
   } catch (const std::exception& error) {
     std::cerr << "oozeholm-island: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
   options.add_option("--data-dir", data_dir, "The folder for progress and saved islands")
       ->capture_default_str();
   CLI11_PARSE(options, argc, argv);
+  if (const auto why = oozeholm::Storage::unusable_folder(data_dir)) {
+    std::fprintf(stderr, "oozeholm: --data-dir: %s\n", why->c_str());
+    return EXIT_FAILURE;
+  }
 
   try {
     oozeholm::play_game(data_dir, fullscreen);

@@ -2,9 +2,56 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
 #include "desktop/assets.h"
 
 namespace oozeholm {
+namespace {
+
+/// A stream that gathers what is written to it, for the picture to be written in one go after.
+SDL_RWops* into_string(std::string& bytes) {
+  SDL_RWops* stream = checked(SDL_AllocRW(), "make room for a picture");
+  stream->hidden.unknown.data1 = &bytes;
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto& gathered = *static_cast<std::string*>(self->hidden.unknown.data1);
+    gathered.append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto size =
+        static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+  };
+  stream->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+[[noreturn]] void cannot_write(const std::string& file, const char* reason) {
+  throw std::runtime_error("cannot write " + file + ": " + reason);
+}
+
+}  // namespace
+
+void save_png(SDL_Surface& picture, const std::string& file) {
+  std::string bytes;
+  if (IMG_SavePNG_RW(&picture, into_string(bytes), 1) != 0) cannot_write(file, SDL_GetError());
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) cannot_write(file, std::strerror(errno));
+  // A full disk may tell only at the flush, or even at the close.
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  const int write_error = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (!written) cannot_write(file, std::strerror(write_error));
+  if (!closed) cannot_write(file, std::strerror(errno));
+}
 
 Screenshots::Screenshots(Size size)
     : surface_(checked(
@@ -19,8 +66,6 @@ void Screenshots::paint(const DrawList& picture) {
   SDL_RenderFlush(target_.get());
 }
 
-void Screenshots::save(const std::string& file) const {
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) throw_sdl_error("write " + file);
-}
+void Screenshots::save(const std::string& file) const { save_png(*surface_, file); }
 
 }  // namespace oozeholm

@@ -6,6 +6,9 @@
 
 namespace oozeholm {
 
+/// Throws, naming the file and the reason, when it cannot be written whole.
+void save_png(SDL_Surface& picture, const std::string& file);
+
 class Screenshots {
  public:
   /// Throws when the assets cannot be found.
