@@ -8,17 +8,18 @@
 #include "battlefield/structures.h"
 #include "core/game.h"
 #include "core/sounds.h"
+#include "platform/full_array.h"
 
 namespace oozeholm {
 namespace {
 
-constexpr std::array<const char*, BattleSpeech::kPages> kWords{
+constexpr FullArray<const char*, BattleSpeech::kPages> kWords{{
     "Here we are, on the battlefield! Our slimes line up and fight all by themselves, until one "
     "side has no slime left standing.",
     "Drag the ground to follow the fight. Fallen enemies sometimes drop coins: tap those to pick "
     "them up.",
     "Whoever survives marches on with our army. When you are ready, tap Begin to sound the charge!",
-};
+}};
 
 /// Once heard to its end, the speech is only its last page, which says how to start.
 int pages_to_hear(const Game& game) {

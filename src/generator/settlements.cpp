@@ -1,6 +1,7 @@
 #include "generator/settlements.h"
 
 #include "ground/half_cells.h"
+#include "ground/sprites.h"
 #include "platform/random.h"
 #include "towns/town/plot.h"
 
@@ -102,7 +103,7 @@ MinePlan draw_mine(Cell centre, Random& random) {
   MinePlan mine;
   mine.face.entrance = centre.centre();
   mine.face.rails_to_the_right = random.up_to(1) == 1;
-  mine.face.mountain = random.up_to(3);
+  mine.face.mountain = random.up_to(kMountains - 1);
   mine.face.mountain_to_the_right = random.up_to(1) == 1;
   mine.dropoff = random.pick(kMineDropoffs);
   return mine;

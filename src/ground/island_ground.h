@@ -43,7 +43,7 @@ inline constexpr auto kClimates = values_of<Climate>();
 /// The rocks into which a mine is dug, and its rails.
 struct MineFace {
   Point entrance;
-  int mountain = 0;  ///< Which picture, 0 to 3.
+  int mountain = 0;  ///< Which of the `kMountains` pictures, from 0.
   bool mountain_to_the_right = false;
   bool rails_to_the_right = false;
 };

@@ -1,6 +1,7 @@
 // The pictures that lie on the ground and in the sea. Plants and rocks take a climate's palettes.
 #pragma once
 
+#include "platform/full_array.h"
 #include "platform/sprite.h"
 
 namespace oozeholm {
@@ -13,13 +14,18 @@ inline constexpr Sprite spr_smalltree{.name = "spr_smalltree", .size = {16, 16},
 inline constexpr Sprite spr_hill{.name = "spr_hill", .size = {31, 14}};
 inline constexpr Sprite spr_minerail{.name = "spr_minerail", .size = {12, 5}};
 
-/// Four mountains, then three volcanoes.
-inline constexpr Sprite kMountainSprites[]{
-    {.name = "spr_mountain1", .size = {74, 33}}, {.name = "spr_mountain2", .size = {65, 31}},
-    {.name = "spr_mountain3", .size = {68, 31}}, {.name = "spr_mountain4", .size = {66, 32}},
-    {.name = "spr_volcano1", .size = {74, 30}},  {.name = "spr_volcano2", .size = {66, 27}},
+/// The mountains, into which a mine may be dug, then the volcanoes.
+inline constexpr int kMountains = 4;
+inline constexpr int kVolcanoes = 3;
+inline constexpr FullArray<Sprite, kMountains + kVolcanoes> kMountainSprites{{
+    {.name = "spr_mountain1", .size = {74, 33}},
+    {.name = "spr_mountain2", .size = {65, 31}},
+    {.name = "spr_mountain3", .size = {68, 31}},
+    {.name = "spr_mountain4", .size = {66, 32}},
+    {.name = "spr_volcano1", .size = {74, 30}},
+    {.name = "spr_volcano2", .size = {66, 27}},
     {.name = "spr_volcano3", .size = {65, 27}},
-};
+}};
 /// Frames 0 to 2 are peaks for the middle of a ridge, 3 to 5 boulders for its foot.
 inline constexpr Sprite spr_crag{
     .name = "spr_crag", .size = {104, 92}, .origin = {52, 74}, .frames = 6};

@@ -1,11 +1,14 @@
 #include "persistence/section_table.h"
 
+#include <algorithm>
+
 #include "map/endings/outcome.h"
 #include "persistence/records/armies.h"
 #include "persistence/records/extras.h"
 #include "persistence/records/level_block.h"
 #include "persistence/records/towns.h"
 #include "persistence/records/workplaces.h"
+#include "platform/full_array.h"
 #include "towns/makers.h"
 #include "towns/trees.h"
 
@@ -21,14 +24,23 @@ struct BuildingRow {
   BuildingKind kind;
 };
 
-constexpr BuildingRow kBuildingRows[]{
+/// In the order of the save, which is not that of the kinds.
+constexpr FullArray<BuildingRow, kCountOf<BuildingKind>> kBuildingRows{{
     {"{}farm", 24, KindCode::kGreenFarm, BuildingKind::kFarm},
     {"{}woodcamp", 22, KindCode::kGreenWoodCamp, BuildingKind::kWoodCamp},
     {"{}market", 53, KindCode::kGreenMarket, BuildingKind::kMarket},
     {"{}barracks", 12, KindCode::kGreenBarracks, BuildingKind::kBarracks},
     {"{}archery", 12, KindCode::kGreenArchery, BuildingKind::kArchery},
     {"{}shrine", 32, KindCode::kGreenShrine, BuildingKind::kShrine},
-};
+}};
+
+/// No kind is saved twice, and so none is left out.
+constexpr bool one_row_for_each_kind() {
+  return std::ranges::all_of(kBuildingKinds, [](BuildingKind kind) {
+    return std::ranges::count(kBuildingRows, kind, &BuildingRow::kind) == 1;
+  });
+}
+static_assert(one_row_for_each_kind());
 
 void add_camps_and_towns(Table& table) {
   // Without its garrison, a camp that was coming down would block its plot for good.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/full_array.h"
 #include "platform/sprite.h"
 
 namespace oozeholm {
@@ -207,10 +208,10 @@ constexpr Sprite army_icon(bool king, int size) {
           .frames = 6,
           .first_frame = 6 * ((king ? kArmySizes : 0) + size)};
 }
-inline constexpr Sprite kArmySprites[]{army_icon(false, 0), army_icon(false, 1),
-                                       army_icon(false, 2)};
-inline constexpr Sprite kKingArmySprites[]{army_icon(true, 0), army_icon(true, 1),
-                                           army_icon(true, 2)};
+inline constexpr FullArray<Sprite, kArmySizes> kArmySprites{
+    {army_icon(false, 0), army_icon(false, 1), army_icon(false, 2)}};
+inline constexpr FullArray<Sprite, kArmySizes> kKingArmySprites{
+    {army_icon(true, 0), army_icon(true, 1), army_icon(true, 2)}};
 inline constexpr Sprite spr_armyselected{
     .name = "spr_armyselected", .size = {64, 36}, .origin = {32, 8}};
 /// A plate for the army's size in `captionfont`; it sits well 22 px below the army.

@@ -6,6 +6,7 @@
 #include "battlefield/smoke.h"
 #include "core/art/fonts.h"
 #include "core/game.h"
+#include "platform/full_array.h"
 
 namespace oozeholm {
 namespace {
@@ -21,7 +22,8 @@ struct MarkerLook {
   const char* word;
   Colour colour;
 };
-constexpr std::array<MarkerLook, 2> kMarkerLooks{
+/// By the badge's frame, which is the marker's `variant`.
+constexpr FullArray<MarkerLook, spr_hitbadges.frames> kMarkerLooks{
     {{"Block", rgb(0xd6ecff)}, {"Critical!", rgb(0xffe066)}}};
 
 /// Pops up over the victim's head, floats upward and fades.

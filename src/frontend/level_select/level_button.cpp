@@ -7,6 +7,7 @@
 #include "core/goals.h"
 #include "frontend/menu_music.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 
 namespace oozeholm {
 namespace {
@@ -24,7 +25,7 @@ constexpr Sprite spr_main_menu_stargrid{
 constexpr Sprite spr_main_menu_map_model{
     .name = "spr_main_menu_map_model", .size = {128, 128}, .frames = kLastLevel};
 
-constexpr Point kStarOffsets[] = {{-29, 48}, {0, 20}, {29, 48}};
+constexpr FullArray<Point, kMostStarsPerLevel> kStarOffsets{{{-29, 48}, {0, 20}, {29, 48}}};
 constexpr Point kOnlyStarOffset{0, 34};
 constexpr Colour kLockedTint = rgb(0xa9a6c0);
 
@@ -33,7 +34,7 @@ constexpr Point kStarGridAt{600, 594};
 constexpr Point kIslandPictureAt{380, 593};
 constexpr double kGoalStarX = 482;
 constexpr double kGoalTextX = 502;
-constexpr double kGoalRowsY[] = {545, 593, 641};
+constexpr FullArray<double, kMostStarsPerLevel> kGoalRowsY{{545, 593, 641}};
 constexpr double kSecondLineGap = 20;
 
 void draw_goal(Canvas& canvas, double row_y, bool met, const GoalText& goal) {

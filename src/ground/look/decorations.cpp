@@ -10,13 +10,13 @@
 namespace oozeholm {
 namespace {
 
-constexpr int kLastMountain = 3;
-constexpr int kLastVolcano = 6;
+constexpr int kLastMountain = kMountains - 1;
+constexpr int kLastVolcano = kMountains + kVolcanoes - 1;
 /// From the corner of each volcano's picture.
-constexpr Point kCraters[]{{36, -6}, {28, -6}, {31, -7}};
+constexpr FullArray<Point, kVolcanoes> kCraters{{{36, -6}, {28, -6}, {31, -7}}};
 constexpr int kRailDepth = 998458;
 /// Pixels from a mine's entrance up to the top of each mountain.
-constexpr double kMineMountainHeights[]{27, 25, 25, 26};
+constexpr FullArray<double, kMountains> kMineMountainHeights{{27, 25, 25, 26}};
 
 /// Walks the half-cells once. Offsets count from the half-cell in hand.
 class Decorator {

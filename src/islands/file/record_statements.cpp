@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ground/sprites.h"
 #include "islands/file/sketch.h"
 
 namespace oozeholm {
@@ -83,7 +84,7 @@ void read_mine(IslandSketch& sketch, Statement& statement) {
   plot.mine = {pair_in(statement.value("dropoff")), statement.number("waiting", 0)};
   const bool pile_on_right = plot.mine->dropoff.x > 0;
   sketch.ground().mine_faces.push_back(
-      {plot.centre.centre(), plot.name.territory % 4, !pile_on_right, pile_on_right});
+      {plot.centre.centre(), plot.name.territory % kMountains, !pile_on_right, pile_on_right});
 }
 
 void read_camp(IslandSketch& sketch, Statement& statement) {

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/particles.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/depths.h"
 #include "towns/running_state.h"
 #include "towns/sprites.h"
@@ -29,7 +30,7 @@ constexpr PerBuildingKind<Looks> kLooks{{
     {"obj_map_{}archery", &spr_archery, &spr_archerybeingbuilt},
 }};
 
-constexpr std::array<Point, kMostWorkers> kYardSpots{{{-31, 17}, {31, 17}, {-6, 27}}};
+constexpr FullArray<Point, kMostWorkers> kYardSpots{{{-31, 17}, {31, 17}, {-6, 27}}};
 /// An icon this many pixels from where a building expects it is still the building's.
 constexpr double kPlotTolerance = 24;
 

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/running_state.h"
 #include "towns/sprites.h"
 #include "towns/town/town.h"
@@ -12,8 +13,8 @@
 namespace oozeholm {
 namespace {
 
-constexpr std::array<Point, kMostWorkers> kLeftSpots{{{-22, 0}, {-22, -14}, {-22, 12}}};
-constexpr std::array<Point, kMostWorkers> kRightSpots{{{2, 0}, {22, -14}, {22, 12}}};
+constexpr FullArray<Point, kMostWorkers> kLeftSpots{{{-22, 0}, {-22, -14}, {-22, 12}}};
+constexpr FullArray<Point, kMostWorkers> kRightSpots{{{2, 0}, {22, -14}, {22, 12}}};
 constexpr Point kMiddleOfField{-12, 0};
 constexpr Point kHarvestSpot{33, 20};
 

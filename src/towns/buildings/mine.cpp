@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/depths.h"
 #include "towns/island.h"
 #include "towns/sprites.h"
@@ -12,9 +13,9 @@
 namespace oozeholm {
 namespace {
 
-constexpr std::array<Point, kMostWorkers> kSpots{{{-10, 25}, {0, 20}, {10, 15}}};
+constexpr FullArray<Point, kMostWorkers> kSpots{{{-10, 25}, {0, 20}, {10, 15}}};
 /// Each miner hews at a rock beside him, so that they do not all strike the same way.
-constexpr std::array<Point, kMostWorkers> kRocks{{{-24, 16}, {10, 0}, {24, 10}}};
+constexpr FullArray<Point, kMostWorkers> kRocks{{{-24, 16}, {10, 0}, {24, 10}}};
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void Mine::describe(Fields& fields) {
   fields.add("predictedslimeresources", predictedslimeresources);
   fields.add("minedropoffxposition", minedropoff.x);
   fields.add("minedropoffyposition", minedropoff.y);
-  for (std::size_t spot = 0; spot < kSpots.size(); ++spot) {
+  for (std::size_t spot = 0; spot < kSpots.values.size(); ++spot) {
     const std::string number = spot == 0 ? "" : std::to_string(spot + 1);
     fields.show("minexposition" + number, kSpots[spot].x);
     fields.show("mineyposition" + number, kSpots[spot].y);

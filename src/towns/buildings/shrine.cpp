@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/indicators.h"
 #include "towns/island.h"
 #include "towns/sprites.h"
@@ -13,9 +14,14 @@ namespace oozeholm {
 namespace {
 
 /// From one layout to the next, every dancer moves one place round the shrine.
-constexpr Point kSpotLayouts[Shrine::kLayouts][kMostWorkers]{
-    {{0, 15}, {-25, -7}, {25, -7}}, {{-25, 7}, {0, -15}, {25, 7}},  {{-25, -7}, {25, -7}, {0, 15}},
-    {{0, -15}, {25, 7}, {-25, 7}},  {{25, -7}, {0, 15}, {-25, -7}}, {{25, 7}, {-25, 7}, {0, -15}}};
+constexpr FullArray<FullArray<Point, kMostWorkers>, Shrine::kLayouts> kSpotLayouts{{
+    {{{0, 15}, {-25, -7}, {25, -7}}},
+    {{{-25, 7}, {0, -15}, {25, 7}}},
+    {{{-25, -7}, {25, -7}, {0, 15}}},
+    {{{0, -15}, {25, 7}, {-25, 7}}},
+    {{{25, -7}, {0, 15}, {-25, -7}}},
+    {{{25, 7}, {-25, 7}, {0, -15}}},
+}};
 constexpr int kFramesPerDanceStep = 120;
 constexpr Point kAboveShrine{0, -44};
 constexpr Point kOfferingSpot{14, 12};

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/island.h"
 #include "towns/sprites.h"
 #include "towns/workers/town_worker.h"
@@ -11,7 +12,7 @@
 namespace oozeholm {
 namespace {
 
-constexpr std::array<Point, kMostWorkers> kSpotsAtTree{{{-12, 0}, {12, 0}, {-7, 9}}};
+constexpr FullArray<Point, kMostWorkers> kSpotsAtTree{{{-12, 0}, {12, 0}, {-7, 9}}};
 constexpr int kLogsPerStack = 8;
 
 }  // namespace

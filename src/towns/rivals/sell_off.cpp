@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/full_array.h"
 #include "towns/rivals/census.h"
 
 namespace oozeholm {
@@ -11,7 +12,8 @@ namespace {
 constexpr int kFewestPlots = 3;
 /// What a territory of three, four and five plots keeps: farms, sources of resources, markets,
 /// shrines, barracks, archery ranges.
-constexpr Census kKept[]{{{1, 1, 0, 0, 1, 1}}, {{1, 1, 1, 0, 1, 1}}, {{1, 1, 1, 1, 1, 1}}};
+constexpr FullArray<Census, kMostPlots - kFewestPlots + 1> kKept{
+    {{{1, 1, 0, 0, 1, 1}}, {{1, 1, 1, 0, 1, 1}}, {{1, 1, 1, 1, 1, 1}}}};
 
 }  // namespace
 

@@ -83,7 +83,7 @@ void begin_work(Game& game, Town& town, TownWork work) {
       spot = house_spot(++town.predictedtownlevel);
       break;
     case TownWork::kWatchtower:
-      spot = kTowerSpots.at(static_cast<std::size_t>(town.watchtower));
+      spot = kTowerSpots.values.at(static_cast<std::size_t>(town.watchtower));
       tower = ++town.watchtower;
       break;
     case TownWork::kGatewall:

@@ -16,7 +16,7 @@ void Defences::draw_rear(Canvas& canvas) const {
 void Defences::draw_front(Canvas& canvas) const {
   const Style look{.palette = palette};
   const auto standing = static_cast<std::size_t>(std::clamp(towers, 0, kMostWatchtowers));
-  const auto spots = std::span(kTowerSpots).first(standing);
+  const auto spots = std::span(kTowerSpots.values).first(standing);
   if (highlighted) {
     for (const Point spot : spots) canvas.sprite(spr_townwatchtowerselected, 0, at + spot);
   }

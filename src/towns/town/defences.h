@@ -1,14 +1,14 @@
 // The watchtowers and the gatewall that stand around a town or a camp.
 #pragma once
 
-#include <array>
-
+#include "platform/full_array.h"
 #include "platform/sprite.h"
+#include "towns/balance.h"
 
 namespace oozeholm {
 
 /// From the town or camp: the first tower, and the second.
-inline constexpr std::array<Point, 2> kTowerSpots{{{26, 11}, {-25, 11}}};
+inline constexpr FullArray<Point, kMostWatchtowers> kTowerSpots{{{26, 11}, {-25, 11}}};
 
 struct Defences {
   Point at;

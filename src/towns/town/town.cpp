@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "platform/fields.h"
+#include "platform/full_array.h"
 #include "towns/depths.h"
 #include "towns/rivals/sell_off.h"
 #include "towns/rivals/turn.h"
@@ -19,7 +20,7 @@
 namespace oozeholm {
 namespace {
 
-constexpr std::array<Point, kHighestTownLevel> kHouseSpots{
+constexpr FullArray<Point, kHighestTownLevel> kHouseSpots{
     {{0, 0}, {-18, 0}, {18, 0}, {-9, -9}, {9, -9}, {-9, 9}, {9, 9}}};
 
 struct PileSpot {
