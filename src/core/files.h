@@ -1,10 +1,12 @@
 // The names of the five files that the game keeps, and what the player calls them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oozeholm {
 
@@ -37,6 +39,11 @@ constexpr std::string_view what_it_holds(std::string_view file) {
 /// What the player is told of a file that the game could not read and so set aside.
 inline std::string kept_aside_line(std::string_view file) {
   return std::string(what_it_holds(file)) + " could not be read and was kept aside.";
+}
+
+/// The two files of a Conquest island are one to the player.
+inline void add_once(std::vector<std::string>& lines, std::string line) {
+  if (std::ranges::find(lines, line) == lines.end()) lines.push_back(std::move(line));
 }
 
 /// What the player is told of a file that the game cannot write.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "desktop/assets.h"
@@ -49,8 +50,12 @@ void save_png(SDL_Surface& picture, const std::string& file) {
       std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
   const int write_error = errno;
   const bool closed = std::fclose(out) == 0;
-  if (!written) cannot_write(file, std::strerror(write_error));
-  if (!closed) cannot_write(file, std::strerror(errno));
+  const int close_error = errno;
+  if (written && closed) return;
+  // Rather no picture than a broken one.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+  cannot_write(file, std::strerror(written ? close_error : write_error));
 }
 
 Screenshots::Screenshots(Size size)

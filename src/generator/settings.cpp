@@ -1,5 +1,9 @@
 #include "generator/settings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/files.h"
 #include "core/game.h"
 #include "generator/layout.h"
@@ -20,6 +24,22 @@ void adopt(Globals& globals, double size, double clans) {
   globals.totalfactions = within_or(clans, kFewestClans, kMostClans, kMostClans);
 }
 
+/// Every key that `store` writes, with the range of its values.
+struct SettingsKey {
+  std::string_view section;
+  std::string_view key;
+  double low;
+  double high;
+};
+constexpr SettingsKey kSettingsKeys[] = {
+    {"randomisland", "size", kSmallestIsland, kLargestIsland},
+    {"randomfactions", "amount", kFewestClans, kMostClans},
+    {"worldseed", "seed", 0, std::numeric_limits<std::uint32_t>::max()},
+    {"deletetrees", "trees", 0, 1},
+    {"newlevel", "level", 0, 1},
+    {"deleteexistingarmiesandbuildings", "exists", 0, 1},
+};
+
 void store(Game& game) {
   IniFile file;
   file.write("randomisland", "size", game.globals.islandsize);
@@ -32,11 +52,25 @@ void store(Game& game) {
   game.storage.save(kConquestSettingsFile, file);
 }
 
+/// Whether the file holds every key that a new island writes into it, each a number within its
+/// range.
+bool usable(const Storage& storage) {
+  const IniFile file = storage.load(kConquestSettingsFile);
+  return !storage.oversized(kConquestSettingsFile) &&
+         std::ranges::all_of(kSettingsKeys, [&](const SettingsKey& each) {
+           const std::optional<double> value = file.number(each.section, each.key);
+           return value && *value >= each.low && *value <= each.high;
+         });
+}
+
 }  // namespace
 
 void load_or_store_conquest_settings(Game& game) {
   Globals& globals = game.globals;
   if (game.storage.exists(kConquestSettingsFile)) {
+    // The map writes its flags into the file at every entry. A damaged one is still read, with
+    // defaults for what cannot be, but first it is kept as it was.
+    if (!usable(game.storage)) game.storage.copy_aside(kConquestSettingsFile);
     const IniFile file = game.storage.load(kConquestSettingsFile);
     adopt(globals, file.read("randomisland", "size", kSmallestIsland),
           file.read("randomfactions", "amount", kFewestClans));

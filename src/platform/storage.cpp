@@ -136,6 +136,7 @@ bool Storage::copy_aside(std::string_view name) {
   const std::string path = path_of(name);
   std::error_code error;
   fs::copy_file(path, path + ".bad", fs::copy_options::overwrite_existing, error);
+  if (!error) set_aside_.emplace_back(name);
   return succeeded(error, "copy", path);
 }
 

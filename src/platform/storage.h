@@ -19,8 +19,9 @@ class IniFile;
 /// word: what the game cannot read it keeps aside, and what it cannot write it says.
 class Storage {
  public:
-  /// A file larger than this is not read at all. The largest that the game writes is some 150 KB.
-  static constexpr std::uintmax_t kLargestFile = 4 << 20;
+  /// A file larger than this is not read at all. The largest that the game writes is some 150 KB;
+  /// a file of 1 MiB can hold some 9,000 armies, which take half a second to bring back.
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   /// Why files cannot be kept in that folder, if they cannot: it must be named, and be a folder
   /// or not be there yet. The folder is made by the first write.
@@ -44,7 +45,7 @@ class Storage {
   /// Renames a file that the game cannot use to NAME.bad, in place of an older one, so that
   /// whatever it held can still be rescued. The player is to be told: see `take_set_aside`.
   bool set_aside(std::string_view name);
-  /// The same, but the file stays where it is too.
+  /// The same, but the file stays where it is too, and goes on being used.
   bool copy_aside(std::string_view name);
   /// The files set aside since the last call, once each, in the order they were set aside.
   std::vector<std::string> take_set_aside();

@@ -200,6 +200,22 @@ TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
   }
 }
 
+TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
+  const TempDir files;
+  skip_tutorials(files);
+  const std::string settings =
+      "[randomisland]\nsize=small\n[randomfactions]\namount=2\n[worldseed]\nseed=12\n"
+      "[deletetrees]\ntrees=1\n[newlevel]\nlevel=0\n[deleteexistingarmiesandbuildings]\nexists=1";
+  files.write(kConquestSettingsFile, settings);
+  TestGame game(files);
+  continue_island(game, kConquestLevel);
+  game.step(90);
+  EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings);
+  EXPECT_TRUE(stored(files, kConquestSettingsFile));
+  EXPECT_EQ(game.globals.islandsize, kSmallestIsland);
+  EXPECT_THAT(game.texts(), Contains(kept_aside_line(kConquestSettingsFile)));
+}
+
 TEST(UnusableFiles, AReadableSaveOfAnotherLevelIsStillDeleted) {
   const TempDir files;
   skip_tutorials(files);

@@ -59,5 +59,10 @@ TEST_F(DriverTest, RefusesWhatItCannotDoAndChangesNothing) {
   EXPECT_EQ(ask("get uptolevel"), 1);
 }
 
+TEST_F(DriverTest, SaysWhyAScreenshotCouldNotBeWritten) {
+  EXPECT_EQ(ask("screenshot /dev/full")["error"],
+            "cannot write /dev/full: No space left on device");
+}
+
 }  // namespace
 }  // namespace oozeholm

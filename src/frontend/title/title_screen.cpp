@@ -87,7 +87,7 @@ void TitleController::timer(Game& game, int which) {
   if (which == kMakeSettings) {
     // After the game's start, which reads the progress.
     for (const std::string& name : game.storage.take_set_aside()) {
-      file_lines_.push_back(kept_aside_line(name));
+      add_once(file_lines_, kept_aside_line(name));
     }
     make_toggles(game, kTogglesAt);
     game.room.create_in_view<ResetButton>(kResetButtonAt, game.globals.progress.uptolevel > 1);

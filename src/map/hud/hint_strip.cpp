@@ -140,7 +140,7 @@ HintStrip::HintStrip() { depth = MapMenu::kDepth - 2; }
 // It steps before any bar button, which are made later, so a press is judged before it acts.
 void HintStrip::step(Game& game) {
   for (const std::string& name : game.storage.take_set_aside()) {
-    kept_aside_.push_back(kept_aside_line(name));
+    add_once(kept_aside_, kept_aside_line(name));
   }
   const auto hint = present_hint(game, just_used_.get(), kept_aside_);
   if (hint && !kept_aside_.empty() && hint->text == kept_aside_.front() &&
