@@ -68,4 +68,11 @@ constexpr int stars_offered(int level) {
       kGoalTexts[level], [](const GoalText& goal) { return !goal.first_line.empty(); }));
 }
 
+/// All that the campaign's levels offer together.
+constexpr int stars_in_campaign() {
+  int stars = 0;
+  for (int level = kTutorialLevel; level <= kLastLevel; ++level) stars += stars_offered(level);
+  return stars;
+}
+
 }  // namespace oozeholm

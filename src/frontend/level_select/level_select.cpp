@@ -4,6 +4,7 @@
 #include "core/art/fonts.h"
 #include "core/camera.h"
 #include "core/game.h"
+#include "core/goals.h"
 #include "core/levels.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
@@ -25,7 +26,7 @@ constexpr Sprite spr_main_menu_comingsoon{.name = "spr_main_menu_comingsoon", .s
 constexpr Point kCampaignPage{9, 0};
 constexpr Point kConquestPage{1256, 0};
 constexpr int kChartDepth = 1000;
-constexpr int kAllStars = 16;
+constexpr int kAllStars = stars_in_campaign();
 
 // On their page.
 constexpr PerLevel<Point> kLevelButtonsAt{
