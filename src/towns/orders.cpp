@@ -15,7 +15,7 @@ Refusal refusal_to_pay(const Town* town, Cost cost) {
   return Refusal::kNone;
 }
 
-/// A plot that was built on when the island was saved comes back without knowing of felled trees.
+/// The plot lies by a tree zone in which a tree still stands: a felled one leaves only its stump.
 bool has_wood(const Game& game, const PlotIcon& plot) {
   const Island* island = game.room.first<Island>();
   return plot.availableresourcesonplot && island && island->forests.has_trees(game, plot.treezone);

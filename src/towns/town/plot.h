@@ -15,7 +15,7 @@ struct PlotFields {
   int totalbuildingplots = 0;
   int plot = 0;                          ///< From 1.
   int treezone = 0;                      ///< 0 for none.
-  bool availableresourcesonplot = true;  ///< There are trees for a wood camp.
+  bool availableresourcesonplot = true;  ///< It lies by a tree zone, felled or not.
 };
 
 /// A plot icon, camp, building or mine.
