@@ -21,7 +21,8 @@ constexpr EntryFlag kWasEntered{"deleteexistingarmiesandbuildings", "exists", 0}
 
 bool on_conquest(const Game& game) { return game.globals.currentlevel == kConquestLevel; }
 
-/// What the game cannot use must not be lost to the next save or deletion.
+/// Whether the save can be laid over the island. One that cannot is set aside, so that it is not
+/// lost to the next save or deletion.
 bool usable(const Game& game, std::string_view name, const IniFile& file) {
   return !game.storage.oversized(name) && holds_towns(file) &&
          within_limits(file, game.globals.currentlevel);

@@ -42,12 +42,12 @@ constexpr double kFileLineSpacing = 44;
 constexpr int kWarningFrame = 1;
 constexpr Point kFileLineTextOffset{12, -2};
 
-/// The tutorial island is never stored, so only a damaged file names another level. Such a file is
-/// set aside: the next level started would delete it.
+/// The tutorial island is never stored, so only a damaged file names no level from 2 to 6. Such a
+/// file is set aside: the next level started would delete it.
 int stored_campaign_level(Game& game) {
   if (!game.storage.exists(kCampaignWorldFile)) return 0;
   const std::optional<int> level = saved_campaign_level(game.storage.load(kCampaignWorldFile));
-  if (level && !game.storage.oversized(kCampaignWorldFile)) return *level;
+  if (level) return *level;
   game.storage.set_aside(kCampaignWorldFile);
   return 0;
 }
