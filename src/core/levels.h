@@ -13,11 +13,13 @@ constexpr bool is_campaign_level(int level) {
   return level >= kTutorialLevel && level <= kLastLevel;
 }
 
+inline constexpr std::size_t kCampaignLevels = kLastLevel - kTutorialLevel + 1;
+
 /// One row for each campaign level, from the first: a table a row short does not build.
 template <class T>
-class PerLevel : public FullArray<T, kLastLevel> {
+class PerLevel : public FullArray<T, kCampaignLevels> {
  public:
-  using FullArray<T, kLastLevel>::FullArray;
+  using FullArray<T, kCampaignLevels>::FullArray;
 
   /// From `kTutorialLevel` to `kLastLevel`; throws for any other level.
   constexpr const T& operator[](int level) const {

@@ -16,12 +16,12 @@ constexpr Sprite box_piece(std::string_view name, int frame) {
   return {.name = name, .art = "spr_main_menu_box", .size = kPieceSize, .first_frame = frame};
 }
 
-constexpr Sprite kLitPieces[] = {box_piece("spr_main_menu_boxL", 0),
-                                 box_piece("spr_main_menu_boxC", 1),
-                                 box_piece("spr_main_menu_boxR", 2)};
-constexpr Sprite kGreyPieces[] = {box_piece("spr_main_menu_boxLgrey", 3),
-                                  box_piece("spr_main_menu_boxCgrey", 4),
-                                  box_piece("spr_main_menu_boxRgrey", 5)};
+constexpr EnumArray<TitleBoxPiece::Part, Sprite> kLitPieces{{box_piece("spr_main_menu_boxL", 0),
+                                                             box_piece("spr_main_menu_boxC", 1),
+                                                             box_piece("spr_main_menu_boxR", 2)}};
+constexpr EnumArray<TitleBoxPiece::Part, Sprite> kGreyPieces{
+    {box_piece("spr_main_menu_boxLgrey", 3), box_piece("spr_main_menu_boxCgrey", 4),
+     box_piece("spr_main_menu_boxRgrey", 5)}};
 
 constexpr Sprite title_button(std::string_view name, int frame) {
   return {.name = name, .art = "spr_titlebutton", .size = {76, 76}, .first_frame = frame};

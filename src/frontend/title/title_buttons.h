@@ -13,7 +13,7 @@ enum class TitleBox { kStart, kContinueCampaign, kContinueConquest, kCount };
 /// A third of a box. The controller takes the taps.
 class TitleBoxPiece final : public Instance {
  public:
-  enum Part { kLeft, kCentre, kRight };
+  enum Part { kLeft, kCentre, kRight, kCount };
 
   TitleBoxPiece(TitleBox box, Part part);
   void create(Game& game) override;
