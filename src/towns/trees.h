@@ -42,8 +42,9 @@ class Forests {
   std::map<int, std::vector<Handle<Tree>>> resting_;
 };
 
-/// Leaves a stump in its place. A plot keeps its tree zone when the zone's last tree falls: what
-/// may be built there asks whether the zone still has trees.
+/// Leaves a stump in its place. A plot keeps its tree zone when the zone's last tree falls: the
+/// player may build a wood camp there only while the zone still has trees, a rival wherever the
+/// plot lies by a tree zone.
 void fell(Game& game, Tree& tree);
 
 }  // namespace oozeholm

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/clan.h"
+#include "platform/full_array.h"
 #include "platform/instance.h"
 
 namespace oozeholm {
@@ -15,7 +16,8 @@ struct CrystalHome {
   Point at;
 };
 
-inline constexpr std::array<CrystalHome, 4> kCrystalHomes{
+inline constexpr std::size_t kCrystals = 4;
+inline constexpr FullArray<CrystalHome, kCrystals> kCrystalHomes{
     {{2, {1655, 2405}}, {4, {1660, 1127}}, {6, {3325, 1140}}, {8, {3322, 2410}}}};
 
 class Crystal final : public Instance {
