@@ -21,8 +21,6 @@
 namespace oozeholm {
 namespace {
 
-constexpr std::array kFiles{kProgressFile, kCampaignWorldFile, kConquestWorldFile,
-                            kConquestSettingsFile, kConquestAdviceFile};
 constexpr std::array kBadValues{
     "1e308", "-1e308", "4294967296", "2147483647", "-2147483648", "99999", "-1",
     "0",     "0.5",    "7",          "nan",        "slime",       ""};
@@ -63,7 +61,7 @@ std::string damaged(const std::string& text, Random& random) {
 class Originals {
  public:
   explicit Originals(const TempDir& files) {
-    for (const std::string_view name : kFiles) texts_[name] = files.read(name);
+    for (const std::string_view name : kKeptFiles) texts_[name] = files.read(name);
   }
 
   /// Returns the damaged copy.
@@ -160,7 +158,7 @@ TEST(DamagedFiles, ContinueFromTheTitleScreen) {
   Random random;
   for (int copy = 0; copy < copies(5); ++copy) {
     const TempDir files;
-    const std::string_view victim = kFiles[static_cast<std::size_t>(copy) % kFiles.size()];
+    const std::string_view victim = kKeptFiles[static_cast<std::size_t>(copy) % kKeptFiles.size()];
     const std::string copied = originals.copy_to(files, victim, random);
     TestGame game(files);
     const bool campaign = victim == kProgressFile || victim == kCampaignWorldFile;
