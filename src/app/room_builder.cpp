@@ -1,6 +1,7 @@
 #include "app/room_builder.h"
 
 #include "battle/battle_room.h"
+#include "core/files.h"
 #include "core/game.h"
 #include "frontend/level_select/level_select.h"
 #include "frontend/title/title_screen.h"
@@ -36,6 +37,8 @@ void build_room(Game& game) {
   game.discard_waiting_rooms();
   if (room == RoomId::rm_mainmenu) return build_title_screen(game);
   if (room == RoomId::rm_mainmenulevels) return build_level_select(game);
+  // A save of an island that was left that failed says nothing of the next one.
+  game.storage.forget_failures(kIslandFiles);
   if (room == RoomId::rm_randomisland) return build_conquest_island(game);
   build_campaign_island(game, level_of(room).value());
 }

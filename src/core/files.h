@@ -20,6 +20,9 @@ inline constexpr std::string_view kConquestAdviceFile = "kingrandommap.ini";
 
 inline constexpr std::array kKeptFiles{kProgressFile, kCampaignWorldFile, kConquestWorldFile,
                                        kConquestSettingsFile, kConquestAdviceFile};
+/// Those that an island writes, besides the progress.
+inline constexpr std::array kIslandFiles{kCampaignWorldFile, kConquestWorldFile,
+                                         kConquestSettingsFile, kConquestAdviceFile};
 
 /// Where a campaign world save names its level.
 inline constexpr std::string_view kSavedLevelSection = "save";
@@ -36,9 +39,17 @@ constexpr std::string_view what_it_holds(std::string_view file) {
   return "The saved Conquest island";
 }
 
-/// What the player is told of a file that the game could not read and so set aside.
-inline std::string kept_aside_line(std::string_view file) {
-  return std::string(what_it_holds(file)) + " could not be read and was kept aside.";
+/// What the player is told of a file that the game kept aside: whole, for one that it could not
+/// use, or as a copy, for one that it used in part.
+inline std::string kept_aside_line(std::string_view file, bool whole = true) {
+  if (whole) return std::string(what_it_holds(file)) + " could not be read and was kept aside.";
+  if (file == kProgressFile)
+    return "Part of your campaign progress could not be read; a copy is kept.";
+  if (file == kConquestSettingsFile)
+    return "This island's settings were damaged. A copy is kept; play goes on.";
+  if (file == kConquestAdviceFile)
+    return "Part of the king's advice switch could not be read; a copy is kept.";
+  return "Part of this island's save could not be read; a copy is kept.";
 }
 
 /// The two files of a Conquest island are one to the player.

@@ -20,32 +20,27 @@ void for_each_value(Progress& progress, auto visit) {
   }
 }
 
-/// The file is the game's own only if it holds some of its keys and every one that it holds is a
-/// number. One without a key at all is what a reset leaves.
-bool usable(const IniFile& file) {
+/// Each of the game's values that is there is asked for, so that one that is no number counts as
+/// not understood. A key of another program is kept through every rewrite, and a file without a
+/// key at all is what a reset leaves.
+Verdict judged(const IniFile& file) {
   Progress unused;
-  bool known = false;
-  bool readable = true;
   for_each_value(unused, [&](std::string_view section, std::string_view key, auto&) {
-    if (!file.has(section, key)) return;
-    known = true;
-    readable = readable && file.number(section, key);
+    static_cast<void>(file.number(section, key));
   });
-  return file.empty() || (known && readable);
+  return file.understood() ? Verdict::kUse : Verdict::kUseAndCopy;
 }
 
-/// Rather than be rewritten with less progress than it holds.
-IniFile usable_progress_file(Storage& storage) {
-  IniFile file = storage.load(kProgressFile);
-  if (!storage.oversized(kProgressFile) && usable(file)) return file;
-  storage.set_aside(kProgressFile);
-  return {};
+/// What can be read of it, so that a rewrite keeps the keys of others. What cannot is kept aside
+/// first, as a copy.
+IniFile progress_file(Storage& storage) {
+  return storage.open(kProgressFile, judged).value_or(IniFile());
 }
 
 }  // namespace
 
 void read_progress_file(Game& game) {
-  const IniFile file = usable_progress_file(game.storage);
+  const IniFile file = progress_file(game.storage);
   Progress progress;
   for_each_value(progress, [&]<class T>(std::string_view section, std::string_view key, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -59,7 +54,7 @@ void read_progress_file(Game& game) {
 }
 
 void write_progress_file(Game& game) {
-  IniFile file = usable_progress_file(game.storage);
+  IniFile file = progress_file(game.storage);
   for_each_value(game.globals.progress, [&](std::string_view section, std::string_view key,
                                             int value) { file.write(section, key, value); });
   game.storage.save(kProgressFile, file);
@@ -68,7 +63,7 @@ void write_progress_file(Game& game) {
 void reset_progress(Game& game) {
   game.globals.progress = {};
   if (!game.storage.exists(kProgressFile)) return;
-  IniFile file = usable_progress_file(game.storage);
+  IniFile file = progress_file(game.storage);
   for_each_value(game.globals.progress, [&](std::string_view section, std::string_view key, int) {
     file.erase(section, key);
   });

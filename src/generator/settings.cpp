@@ -40,43 +40,56 @@ constexpr SettingsKey kSettingsKeys[] = {
     {"deleteexistingarmiesandbuildings", "exists", 0, 1},
 };
 
-void store(Game& game) {
-  IniFile file;
+/// With every key that a new island writes into it: those of `kSettingsKeys`, in their order.
+void store(Game& game, IniFile file, double trees, double level, double exists) {
   file.write("randomisland", "size", game.globals.islandsize);
   file.write("randomfactions", "amount", game.globals.totalfactions);
   file.write("worldseed", "seed", game.random.seed());
-  // The map turns each of these over at the first entry, and so knows every later one.
-  file.write("deletetrees", "trees", 0);
-  file.write("newlevel", "level", 1);
-  file.write("deleteexistingarmiesandbuildings", "exists", 0);
+  file.write("deletetrees", "trees", trees);
+  file.write("newlevel", "level", level);
+  file.write("deleteexistingarmiesandbuildings", "exists", exists);
   game.storage.save(kConquestSettingsFile, file);
 }
 
 /// Whether the file holds every key that a new island writes into it, each a number within its
-/// range.
-bool usable(const Storage& storage) {
-  const IniFile file = storage.load(kConquestSettingsFile);
-  return !storage.oversized(kConquestSettingsFile) &&
-         std::ranges::all_of(kSettingsKeys, [&](const SettingsKey& each) {
-           const std::optional<double> value = file.number(each.section, each.key);
-           return value && *value >= each.low && *value <= each.high;
-         });
+/// range, and nothing that the game could not read. A key of another program may stand beside
+/// them.
+Verdict judged(const IniFile& file) {
+  const bool whole = std::ranges::all_of(kSettingsKeys, [&](const SettingsKey& each) {
+    const std::optional<double> value = file.number(each.section, each.key);
+    return value && *value >= each.low && *value <= each.high;
+  });
+  return whole && file.understood() ? Verdict::kUse : Verdict::kUseAndCopy;
 }
 
 }  // namespace
 
 void load_or_store_conquest_settings(Game& game) {
   Globals& globals = game.globals;
-  if (game.storage.exists(kConquestSettingsFile)) {
-    // The map writes its flags into the file at every entry. A damaged one is still read, with
-    // defaults for what cannot be, but first it is kept as it was.
-    if (!usable(game.storage)) game.storage.copy_aside(kConquestSettingsFile);
-    const IniFile file = game.storage.load(kConquestSettingsFile);
-    adopt(globals, file.read("randomisland", "size", kSmallestIsland),
-          file.read("randomfactions", "amount", kFewestClans));
-  } else {
+  bool damaged = false;
+  // The save goes along with damaged settings that are kept aside, so that it is found beside the
+  // seed that made its land.
+  const std::optional<IniFile> file = game.storage.open(
+      kConquestSettingsFile,
+      [&](const IniFile& read) {
+        const Verdict verdict = judged(read);
+        damaged = verdict != Verdict::kUse;
+        return verdict;
+      },
+      kConquestWorldFile);
+  if (!file) {
+    // The map turns each flag over at the first entry, and so knows every later one.
     adopt(globals, globals.islandsize, globals.totalfactions);
-    store(game);
+    store(game, {}, 0, 1, 0);
+    return;
+  }
+  adopt(globals, file->read("randomisland", "size", kSmallestIsland),
+        file->read("randomfactions", "amount", kFewestClans));
+  // A damaged file, now kept aside as it was, is written back whole, each value as it was read,
+  // so that the next entry does not find it damaged again.
+  if (damaged) {
+    store(game, *file, file->read("deletetrees", "trees", 1), file->read("newlevel", "level", 1),
+          file->read("deleteexistingarmiesandbuildings", "exists", 0));
   }
 }
 

@@ -1,6 +1,8 @@
 // The contents of an ini file of numbers: sections and keys in the order they were written.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,9 @@ class IniWriter {
 
 class IniFile {
  public:
-  /// Skips what it cannot make sense of. A byte-order mark in front and any of LF, CRLF or CR at
-  /// the ends of lines give the same file.
+  /// Skips what it cannot make sense of, and remembers that it did. A byte-order mark in front and
+  /// any of LF, CRLF or CR at the ends of lines give the same file, and text that an editor saved
+  /// as UTF-16 with its mark reads as if it were UTF-8. Takes time in step with the text's length.
   static IniFile parse(std::string_view text);
   std::string to_text() const;
 
@@ -48,19 +51,52 @@ class IniFile {
   void write(std::string_view section, std::string_view key, double value);
   void erase(std::string_view section, std::string_view key);
 
+  /// Whether the text held bytes that no text file holds: control characters other than tabs and
+  /// line ends, or UTF-16 that does not decode.
+  bool binary() const { return binary_; }
+  /// Whether the parse passed over anything of the text: a line that is neither blank, a heading
+  /// nor a key and its value, a key under a broken heading or under none, a second and different
+  /// value of a key.
+  bool skipped_anything() const { return skipped_; }
+  /// Whether everything that has been read so far was understood: nothing was skipped, and each
+  /// value that was asked for as a number was one. With `every_key`, also that each key has been
+  /// asked for, so that a rewrite from what was read loses nothing.
+  bool understood(bool every_key = false) const;
+  /// Whether each value is a finite number, and nothing was skipped.
+  bool all_numbers() const;
+
  private:
+  struct Value {
+    std::string text;
+    mutable bool asked = false;
+  };
+  /// So that a lookup by a view makes no string.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
   struct Section {
     std::string name;
     std::vector<std::string> keys;
-    std::unordered_map<std::string, std::string> values;
+    ByName<Value> values;
 
-    void set(std::string_view key, std::string_view value);
+    /// False when the key had another value already.
+    bool set(std::string_view key, std::string_view value);
   };
 
   Section& section_named(std::string_view name);
-  const std::string* find(std::string_view section, std::string_view key) const;
+  const Value* find(std::string_view section, std::string_view key) const;
 
   std::vector<Section> sections_;
+  ByName<std::size_t> section_index_;
+  bool binary_ = false;
+  bool skipped_ = false;
+  mutable bool met_a_non_number_ = false;
 };
 
 }  // namespace oozeholm

@@ -9,6 +9,7 @@
 #include "map/extras/portal.h"
 #include "map/hud/map_buttons.h"
 #include "support/saved_islands.h"
+#include "support/small_disk.h"
 #include "towns/orders.h"
 #include "towns/town/construction_site.h"
 #include "towns/town/ownership.h"
@@ -73,9 +74,11 @@ TEST_F(EntryTest, EachModeIsSavedToItsOwnFileAlsoWhilePaused) {
 }
 
 TEST_F(EntryTest, AFullDiskCostsOnlyTheNewestSave) {
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
   save_now(play());
   const std::string before = files.read(kConquestWorldFile);
-  std::filesystem::create_symlink("/dev/full", files.path("randomworldsave.ini.tmp"));
+  disk.fill();
   game->globals.coins[Clan::kGreen] = 7;
   testing::internal::CaptureStderr();
   game->step(kAutosaveFrames);

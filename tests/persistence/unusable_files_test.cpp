@@ -3,6 +3,9 @@
 // reads the same.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/files.h"
@@ -10,6 +13,7 @@
 #include "map/extras/portal.h"
 #include "platform/ini_file.h"
 #include "support/saved_islands.h"
+#include "support/small_disk.h"
 
 namespace oozeholm {
 namespace {
@@ -100,6 +104,8 @@ struct Refusal {
   std::string_view file;
   std::string text;
   Met met;
+  /// Kept aside in place of being used, rather than copied and used for what could be read.
+  bool whole = true;
 };
 
 std::string larger_than_any_save() {
@@ -113,25 +119,46 @@ std::string swarming_with_stumps(std::string_view file) {
   return text;
 }
 
+std::string random_bytes() {
+  std::string bytes;
+  Random random;
+  for (int each = 0; each < 500; ++each) bytes += static_cast<char>(random.up_to(255));
+  return bytes;
+}
+
+std::string with_replaced(std::string text, std::string_view line, std::string_view by) {
+  return text.replace(text.find(line), line.size(), by);
+}
+
 std::vector<Refusal> refusals() {
   const auto& written = written_files();
-  std::string of_no_level = written.at(kCampaignWorldFile);
+  const std::string& campaign = written.at(kCampaignWorldFile);
   const std::string level_line = "currentlevel=" + std::to_string(kCampaignLevel);
-  of_no_level.replace(of_no_level.find(level_line), level_line.size(), "currentlevel=slime");
   const std::string no_towns = "[save]\ncurrentlevel=4\n[findcutdowntrees]\n00=660\n01=1000\n";
+  const std::string& progress = written.at(kProgressFile);
   return {
       {"progress with a level that is no number", kProgressFile,
-       "[uptolevel]\nlevel=six\n[level2tutorial]\nlevel2t=0\n", Met::kAtLaunch},
-      {"progress without a key of the game's", kProgressFile, "[options]\nvolume=3\n",
-       Met::kAtLaunch},
+       "[uptolevel]\nlevel=six\n[level2tutorial]\nlevel2t=0\n", Met::kAtLaunch, false},
+      {"progress with a blank value", kProgressFile, progress + "[level3stars2]\nlevel3s2=\n",
+       Met::kAtLaunch, false},
+      {"progress under a broken heading", kProgressFile,
+       with_replaced(progress, "[uptolevel]", "[uptolevel}"), Met::kAtLaunch, false},
       {"progress far too large", kProgressFile, larger_than_any_save(), Met::kAtLaunch},
-      {"a campaign save of no level", kCampaignWorldFile, of_no_level, Met::kAtLaunch},
+      {"progress of random bytes", kProgressFile, random_bytes(), Met::kAtLaunch},
+      {"a campaign save of no level", kCampaignWorldFile,
+       with_replaced(campaign, level_line, "currentlevel=slime"), Met::kAtLaunch},
       {"a campaign save of the tutorial", kCampaignWorldFile, "[save]\ncurrentlevel=1\n",
        Met::kAtLaunch},
       {"a campaign save far too large", kCampaignWorldFile, larger_than_any_save(), Met::kAtLaunch},
       {"a campaign save without towns", kCampaignWorldFile, no_towns, Met::kOnTheCampaignLevel},
       {"a campaign save with too many records", kCampaignWorldFile,
        swarming_with_stumps(kCampaignWorldFile), Met::kOnTheCampaignLevel},
+      {"a campaign save with a line of no key", kCampaignWorldFile, campaign + "hello\n",
+       Met::kOnTheCampaignLevel, false},
+      {"a campaign save with a word for a value", kCampaignWorldFile,
+       with_replaced(campaign, "01=2140", "01=slime"), Met::kOnTheCampaignLevel, false},
+      {"a campaign save with a section of no use", kCampaignWorldFile, campaign + "[notes]\n00=1\n",
+       Met::kOnTheCampaignLevel, false},
       {"a Conquest save without towns", kConquestWorldFile, no_towns, Met::kOnConquest},
       {"a Conquest save with too many records", kConquestWorldFile,
        swarming_with_stumps(kConquestWorldFile), Met::kOnConquest},
@@ -139,9 +166,24 @@ std::vector<Refusal> refusals() {
        Met::kOnConquest},
       {"a Conquest save on an island that is new", kConquestWorldFile,
        written.at(kConquestWorldFile), Met::kOnConquest},
+      {"a Conquest save with a line of no key", kConquestWorldFile,
+       written.at(kConquestWorldFile) + "hello\n", Met::kOnConquest, false},
       {"an advice switch that is no number", kConquestAdviceFile, "[speechsave]\nspeech=no\n",
        Met::kSilencingTheKing},
+      {"an advice switch with a line of no key", kConquestAdviceFile,
+       "[speechsave]\nspeech=0\nhello\n", Met::kSilencingTheKing, false},
   };
+}
+
+/// The copies of the file that are kept aside: NAME.bad, NAME.2.bad and so on.
+std::vector<std::string> kept_copies(const TempDir& files, std::string_view name) {
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(files.path())) {
+    const std::string each = entry.path().filename().string();
+    const bool copy = each.starts_with(std::string(name) + ".") && each.ends_with(".bad");
+    if (copy && entry.is_regular_file()) copies.push_back(files.read(each));
+  }
+  return copies;
 }
 
 /// Plays up to the moment when the game has dealt with the file, and on to where it can say so.
@@ -162,58 +204,210 @@ std::unique_ptr<TestGame> meet(const TempDir& files, Met met) {
   return game;
 }
 
+/// Each case runs twice: the second time, something already stands at NAME.bad.
 TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
   for (const Refusal& refusal : refusals()) {
-    SCOPED_TRACE(refusal.what);
-    const TempDir files;
-    skip_tutorials(files);
-    // An island that is new, for which the settings say so.
-    const bool new_island = std::string_view(refusal.what).ends_with("is new");
-    if (refusal.met == Met::kOnConquest && !new_island) mark_conquest_entered(files);
-    if (new_island) {
-      files.write(kConquestSettingsFile,
-                  "[deletetrees]\ntrees=0\n[newlevel]\nlevel=1\n"
-                  "[deleteexistingarmiesandbuildings]\nexists=0\n");
-    }
-    if (refusal.met == Met::kSilencingTheKing) files.write(kConquestAdviceFile, refusal.text);
-    files.write(refusal.file, refusal.text);
-    const std::string settings =
-        stored(files, kConquestSettingsFile) ? files.read(kConquestSettingsFile) : "";
+    for (const bool obstacle : {false, true}) {
+      SCOPED_TRACE(testing::Message() << refusal.what << (obstacle ? ", behind a folder" : ""));
+      const TempDir files;
+      skip_tutorials(files);
+      // An island that is new, for which the settings say so.
+      const bool new_island = std::string_view(refusal.what).ends_with("is new");
+      if (refusal.met == Met::kOnConquest && !new_island) mark_conquest_entered(files);
+      if (new_island) {
+        files.write(kConquestSettingsFile,
+                    "[deletetrees]\ntrees=0\n[newlevel]\nlevel=1\n"
+                    "[deleteexistingarmiesandbuildings]\nexists=0\n");
+      }
+      if (refusal.met == Met::kSilencingTheKing) files.write(kConquestAdviceFile, refusal.text);
+      files.write(refusal.file, refusal.text);
+      if (obstacle) std::filesystem::create_directory(files.path(kept(refusal.file)));
+      const std::string settings =
+          stored(files, kConquestSettingsFile) ? files.read(kConquestSettingsFile) : "";
 
-    const auto game = meet(files, refusal.met);
-    EXPECT_EQ(files.read(kept(refusal.file)), refusal.text);
-    EXPECT_THAT(game->texts(), Contains(kept_aside_line(refusal.file)));
-    if (refusal.file == kConquestWorldFile) {
-      EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings) << "its seed goes with it";
+      const auto game = meet(files, refusal.met);
+      EXPECT_THAT(kept_copies(files, refusal.file), testing::ElementsAre(refusal.text));
+      const std::string line = kept_aside_line(refusal.file, refusal.whole);
+      EXPECT_THAT(game->texts(), Contains(line));
+      if (refusal.file == kConquestWorldFile && refusal.whole) {
+        EXPECT_THAT(kept_copies(files, kConquestSettingsFile), testing::ElementsAre(settings))
+            << "its seed goes with it";
+      }
+      if (refusal.met == Met::kOnTheCampaignLevel || refusal.met == Met::kOnConquest) {
+        const bool fresh = refusal.met == Met::kOnConquest && refusal.whole;
+        EXPECT_EQ(game->room.exists<Portal>(), fresh) << "a fresh island";
+      }
+      // Told once: on the map the line goes after a while, and the next launch has nothing to
+      // say, since what the game rewrote it understood.
+      if (refusal.met != Met::kAtLaunch) {
+        game->step(9 * kFramesPerSecond);
+        EXPECT_THAT(game->texts(), Not(Contains(line)));
+        save_now(*game);
+      } else {
+        write_progress_file(*game);
+      }
+      TestGame next(files);
+      next.step(2);
+      EXPECT_THAT(next.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
+      EXPECT_EQ(kept_copies(files, refusal.file).size(), 1) << "kept once";
     }
-    if (refusal.met == Met::kOnTheCampaignLevel || refusal.met == Met::kOnConquest) {
-      EXPECT_EQ(game->room.exists<Portal>(), refusal.met == Met::kOnConquest) << "a fresh island";
-    }
-    // Told once: on the map the line goes after a while, and the next launch has nothing to say.
-    if (refusal.met != Met::kAtLaunch) {
-      game->step(9 * kFramesPerSecond);
-      EXPECT_THAT(game->texts(), Not(Contains(kept_aside_line(refusal.file))));
-    }
-    TestGame next(files);
-    next.step(2);
-    EXPECT_THAT(next.texts(), Not(Contains(kept_aside_line(refusal.file))));
   }
+}
+
+TEST(UnusableFiles, WhatTheGameWroteItselfIsKeptNowhere) {
+  for (const int level : {kCampaignLevel, kConquestLevel}) {
+    SCOPED_TRACE(level);
+    const TempDir files;
+    for (const auto& [name, text] : written_files()) files.write(name, text);
+    StoredMap game(files, level);
+    game.start_playing();
+    EXPECT_FALSE(game.room.exists<Portal>()) << "the island was continued";
+    save_now(game);
+    write_progress_file(game);
+    for (const auto& entry : std::filesystem::directory_iterator(files.path())) {
+      EXPECT_FALSE(entry.path().string().ends_with(".bad")) << entry.path();
+    }
+  }
+}
+
+TEST(UnusableFiles, ABlankValueCostsOnlyThatValue) {
+  const TempDir files;
+  files.write(kProgressFile,
+              "[uptolevel]\nlevel=5\n[level2tutorial]\nlevel2t=1\n[level3stars2]\nlevel3s2=\n"
+              "[level2stars1]\nlevel2s1=1\n");
+  TestGame game(files);
+  game.step(2);
+  EXPECT_EQ(game.globals.progress.uptolevel, 5);
+  EXPECT_TRUE(game.globals.progress.star(2, 1));
+  EXPECT_FALSE(game.globals.progress.star(3, 2));
+  EXPECT_THAT(game.texts(), Contains(kept_aside_line(kProgressFile, false)));
+}
+
+TEST(UnusableFiles, ProgressSavedAsUtf16IsRead) {
+  const TempDir files;
+  std::string text = "\xFF\xFE";
+  for (const char letter : written_files().at(kProgressFile)) text += std::string{letter, '\0'};
+  files.write(kProgressFile, text);
+  TestGame game(files);
+  game.step(2);
+  EXPECT_EQ(game.globals.progress.uptolevel, kEveryLevelOpen);
+  EXPECT_TRUE(kept_copies(files, kProgressFile).empty());
+}
+
+TEST(UnusableFiles, KeysOfAnotherProgramOutlastAWriteAndAReset) {
+  const TempDir files;
+  files.write(kProgressFile, written_files().at(kProgressFile) + "[options]\nvolume=3\n");
+  {
+    TestGame game(files);
+    game.step(2);
+    EXPECT_EQ(game.globals.progress.uptolevel, kEveryLevelOpen);
+    write_progress_file(game);
+    EXPECT_THAT(files.read(kProgressFile), testing::HasSubstr("[options]\nvolume=3\n"));
+    reset_progress(game);
+  }
+  EXPECT_EQ(files.read(kProgressFile), "[options]\nvolume=3\n");
+  TestGame next(files);
+  next.step(2);
+  EXPECT_THAT(next.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
+  EXPECT_TRUE(kept_copies(files, kProgressFile).empty());
+}
+
+TEST(UnusableFiles, EachRefusalInARowIsKeptUnderItsOwnName) {
+  const TempDir files;
+  for (const std::string_view text : {"[uptolevel]\nlevel=x\n", "[uptolevel]\nlevel=y\n"}) {
+    files.write(kProgressFile, text);
+    TestGame game(files);
+    game.step(2);
+  }
+  EXPECT_EQ(files.read(kept(kProgressFile)), "[uptolevel]\nlevel=x\n");
+  EXPECT_EQ(files.read(std::string(kProgressFile) + ".2.bad"), "[uptolevel]\nlevel=y\n");
+}
+
+/// Root may read any file, so where the test runs as root the game runs as nobody.
+class AsNobody {
+ public:
+  explicit AsNobody(const std::string& folder) {
+    if (geteuid() != 0) return;
+    constexpr uid_t kNobody = 65534;
+    if (chown(folder.c_str(), kNobody, kNobody) != 0 || seteuid(kNobody) != 0) return;
+    switched_ = true;
+  }
+  AsNobody(const AsNobody&) = delete;
+  AsNobody& operator=(const AsNobody&) = delete;
+  ~AsNobody() {
+    if (switched_) static_cast<void>(seteuid(0));
+  }
+
+ private:
+  bool switched_ = false;
+};
+
+TEST(UnusableFiles, AFileThatCannotBeOpenedIsKeptAside) {
+  const TempDir files;
+  skip_tutorials(files);
+  chmod(files.path(kProgressFile).c_str(), 0);
+  {
+    const AsNobody nobody(files.path());
+    TestGame game(files);
+    game.step(2);
+    EXPECT_THAT(game.texts(), Contains(kept_aside_line(kProgressFile)));
+    write_progress_file(game);
+  }
+  chmod(files.path(kept(kProgressFile)).c_str(), 0644);
+  EXPECT_EQ(files.read(kept(kProgressFile)), "[uptolevel]\nlevel=7\n[level2tutorial]\nlevel2t=0\n");
+  EXPECT_TRUE(stored(files, kProgressFile));
 }
 
 TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
   const TempDir files;
   skip_tutorials(files);
+  {
+    TestGame game(files);
+    begin_island(game, kConquestLevel);
+    save_now(game);
+  }
+  const std::string save = files.read(kConquestWorldFile);
   const std::string settings =
-      "[randomisland]\nsize=small\n[randomfactions]\namount=2\n[worldseed]\nseed=12\n"
-      "[deletetrees]\ntrees=1\n[newlevel]\nlevel=0\n[deleteexistingarmiesandbuildings]\nexists=1";
+      with_replaced(files.read(kConquestSettingsFile), "trees=1", "trees=x");
   files.write(kConquestSettingsFile, settings);
-  TestGame game(files);
-  continue_island(game, kConquestLevel);
-  game.step(90);
+  // Over two entries: the first keeps a copy and writes the settings back whole.
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
+    TestGame game(files);
+    continue_island(game, kConquestLevel);
+    game.step(90);
+    EXPECT_FALSE(game.room.exists<Portal>()) << "the island goes on";
+    EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings);
+    EXPECT_EQ(files.read(kept(kConquestWorldFile)), save) << "the save goes with them";
+    EXPECT_FALSE(stored(files, std::string(kConquestSettingsFile) + ".2.bad"));
+    const bool told =
+        std::ranges::count(game.texts(), kept_aside_line(kConquestSettingsFile, false));
+    EXPECT_EQ(told, entry == 1);
+    EXPECT_THAT(game.texts(), Not(Contains(kept_aside_line(kConquestWorldFile))));
+    EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood());
+  }
+}
+
+TEST(UnusableFiles, DamagedConquestSettingsAreKeptBesideTheirSave) {
+  const TempDir files;
+  skip_tutorials(files);
+  {
+    TestGame game(files);
+    begin_island(game, kConquestLevel);
+    save_now(game);
+  }
+  const std::string save = files.read(kConquestWorldFile);
+  const std::string settings =
+      files.read(kConquestSettingsFile) + std::string(Storage::kLargestFile, ' ');
+  files.write(kConquestSettingsFile, settings);
+  for (int entry = 1; entry <= 2; ++entry) {
+    TestGame game(files);
+    continue_island(game, kConquestLevel);
+    game.step(90);
+  }
   EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings);
-  EXPECT_TRUE(stored(files, kConquestSettingsFile));
-  EXPECT_EQ(game.globals.islandsize, kSmallestIsland);
-  EXPECT_THAT(game.texts(), Contains(kept_aside_line(kConquestSettingsFile)));
+  EXPECT_EQ(files.read(kept(kConquestWorldFile)), save);
+  EXPECT_THAT(kept_copies(files, kConquestSettingsFile), testing::SizeIs(1));
 }
 
 TEST(UnusableFiles, AReadableSaveOfAnotherLevelIsStillDeleted) {
@@ -224,6 +418,17 @@ TEST(UnusableFiles, AReadableSaveOfAnotherLevelIsStillDeleted) {
   game.start_playing();
   EXPECT_FALSE(stored(files, kCampaignWorldFile));
   EXPECT_FALSE(stored(files, kept(kCampaignWorldFile)));
+}
+
+TEST(UnusableFiles, ADamagedSaveOfAnotherLevelIsKeptAsideInsteadOfDeleted) {
+  const TempDir files;
+  skip_tutorials(files);
+  const std::string damaged = written_files().at(kCampaignWorldFile) + "hello\n";
+  files.write(kCampaignWorldFile, damaged);
+  StoredMap game(files, 3);
+  game.start_playing();
+  EXPECT_FALSE(stored(files, kCampaignWorldFile));
+  EXPECT_EQ(files.read(kept(kCampaignWorldFile)), damaged);
 }
 
 TEST(UnusableFiles, DraftsLeftByACrashAreRemovedAtLaunch) {
@@ -238,37 +443,104 @@ TEST(UnusableFiles, DraftsLeftByACrashAreRemovedAtLaunch) {
   EXPECT_TRUE(stored(files, "notes.tmp"));
 }
 
-TEST(FailedSaves, AreReportedOnTheMapUntilASaveSucceeds) {
+TEST(UnusableFiles, APipeOrALinkAtADraftHoldsUpNoSave) {
+  const TempDir files;
+  skip_tutorials(files);
+  files.write("elsewhere", "mine");
+  StoredMap game(files, kCampaignLevel);
+  game.start_playing();
+  ASSERT_EQ(mkfifo(files.path("worldsave.ini.tmp").c_str(), 0644), 0);
+  save_now(game);
+  const std::string first = files.read(kCampaignWorldFile);
+  std::filesystem::create_symlink(files.path("elsewhere"), files.path("worldsave.ini.tmp"));
+  game.globals.coins[Clan::kGreen] = 7;
+  save_now(game);
+  EXPECT_EQ(files.read("elsewhere"), "mine");
+  EXPECT_NE(files.read(kCampaignWorldFile), first);
+}
+
+TEST(FailedSaves, AreReportedOnTheMapInPlainWordsUntilASaveSucceeds) {
   for (const int level : {kCampaignLevel, kConquestLevel}) {
     SCOPED_TRACE(level);
     const TempDir files;
+    const SmallDisk disk(files.path());
+    if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
     skip_tutorials(files);
     StoredMap game(files, level);
     game.start_playing();
     save_now(game);
     const std::string before = files.read(world_file_of(level));
     const std::string draft = files.path(std::string(world_file_of(level)) + ".tmp");
-    const std::string notice = "This island is not being saved: no space left on device.";
 
     // A full disk, and then a folder where the draft goes.
-    std::filesystem::create_symlink("/dev/full", draft);
+    disk.fill();
     testing::internal::CaptureStderr();
     save_now(game);
-    testing::internal::GetCapturedStderr();
-    EXPECT_THAT(game.texts(), Contains(notice));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(std::string(world_file_of(level)) + ".tmp: No space left"));
+    EXPECT_THAT(game.texts(), Contains("This island is not being saved: the disk is full."));
     EXPECT_EQ(files.read(world_file_of(level)), before);
+    disk.make_room();
 
     std::filesystem::create_directory(draft);
     testing::internal::CaptureStderr();
     save_now(game);
     testing::internal::GetCapturedStderr();
-    EXPECT_THAT(game.texts(), Contains("This island is not being saved: is a directory."));
+    EXPECT_THAT(game.texts(), Contains("This island is not being saved: something else stands "
+                                       "where its file goes."));
     EXPECT_EQ(files.read(world_file_of(level)), before);
 
     std::filesystem::remove(draft);
     save_now(game);
     EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
   }
+}
+
+TEST(FailedSaves, AreNotReportedOnTheNextIsland) {
+  const TempDir files;
+  skip_tutorials(files);
+  TestGame game(files);
+  begin_island(game, 2);
+  std::filesystem::create_directory(files.path("worldsave.ini.tmp"));
+  testing::internal::CaptureStderr();
+  save_now(game);
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(game.texts(), Contains(testing::HasSubstr("not being saved")));
+  std::filesystem::remove(files.path("worldsave.ini.tmp"));
+  begin_island(game, kTutorialLevel);
+  game.step(kFramesPerSecond);
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
+}
+
+TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
+  const TempDir files;
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  skip_tutorials(files);
+  const std::string damaged = written_files().at(kCampaignWorldFile) + "hello\n";
+  files.write(kCampaignWorldFile, damaged);
+  const std::string progress = "[uptolevel]\nlevel=7\n[level2tutorial]\nlevel2t=\n";
+  files.write(kProgressFile, progress);
+  disk.make_read_only(true);
+  testing::internal::CaptureStderr();
+  TestGame game(files);
+  game.step(2);
+  EXPECT_THAT(game.texts(), Contains("Your campaign progress is not being saved: the old file "
+                                     "could not be kept aside."));
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
+  disk.make_read_only(false);
+  write_progress_file(game);
+  EXPECT_EQ(files.read(kept(kProgressFile)), progress) << "kept at the next write that can";
+  disk.make_read_only(true);
+  // Another level would delete the save; this one would replace it.
+  for (const int level : {3, kCampaignLevel}) {
+    begin_island(game, level);
+    save_now(game);
+    EXPECT_EQ(files.read(kCampaignWorldFile), damaged);
+    EXPECT_THAT(game.texts(), Contains("This island is not being saved: the old file could not "
+                                       "be kept aside."));
+  }
+  testing::internal::GetCapturedStderr();
 }
 
 TEST(FailedSaves, OfTheProgressAreReportedOnTheTitleScreen) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/ini_file.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 namespace oozeholm {
@@ -35,6 +37,60 @@ TEST(IniFile, SkipsWhatIsMalformed) {
   EXPECT_EQ(file.read_int("s", "large", 0, 1, 6), 6);
 }
 
+TEST(IniFile, KnowsWhetherItUnderstoodTheWholeText) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool understood;
+    bool binary = false;
+  };
+  const std::vector<Case> cases{
+      {"as the game writes it", "[a]\nk=1\n\n[b]\nk=2\nk=2\n", true},
+      {"a key of another program", "[a]\nk=1\n[x]\nname=Bob\n", true},
+      {"a line of no key", "[a]\nk=1\nhello\n", false},
+      {"a key under a broken heading", "[a]\nk=1\n[b}\nk=7\n", false},
+      {"a key under no heading", "k=1\n[a]\nk=1\n", false},
+      {"an empty heading", "[]\nk=1\n[a]\nk=1\n", false},
+      {"a key without a name", "[a]\nk=1\n=4\n", false},
+      {"a second value of a key", "[a]\nk=1\nk=2\n", false},
+      {"a blank value that is asked for", "[a]\nk=\n", false},
+      {"a word that is asked for", "[a]\nk=one\n", false},
+      {"bytes of no text", std::string("[a]\nk=1\n\0\x01", 10), false, true},
+      {"UTF-16, little end first",
+       std::string("\xFF\xFE[\0a\0]\0\n\0k\0=\0"
+                   "1\0",
+                   16),
+       true},
+      {"UTF-16, big end first",
+       std::string("\xFE\xFF\0[\0a\0]\0\n\0k\0=\0"
+                   "1",
+                   16),
+       true},
+      {"UTF-16 cut in half", std::string("\xFF\xFE[\0a", 5), false, true},
+      {"UTF-16 without its mark",
+       std::string("[\0a\0]\0\n\0k\0=\0"
+                   "1\0",
+                   14),
+       false, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const IniFile file = IniFile::parse(each.text);
+    static_cast<void>(file.number("a", "k"));
+    EXPECT_EQ(file.understood(), each.understood);
+    EXPECT_EQ(file.binary(), each.binary);
+    if (each.understood && !file.binary()) EXPECT_EQ(file.read("a", "k", 0), 1);
+  }
+  // With every key asked for, a rewrite from what was read would lose nothing.
+  const IniFile file = IniFile::parse("[a]\nk=1\nj=2\n");
+  static_cast<void>(file.number("a", "k"));
+  EXPECT_FALSE(file.understood(true));
+  EXPECT_TRUE(file.has("a", "j"));
+  EXPECT_TRUE(file.understood(true));
+  EXPECT_FALSE(IniFile::parse("[a]\nk=1\nj=x\n").all_numbers());
+  EXPECT_TRUE(IniFile::parse("[a]\nk=1\nj=2\n").all_numbers());
+}
+
 TEST(Storage, ReadingCreatesNothing) {
   const TempDir files;
   const Storage storage(files.path("data"));
@@ -42,19 +98,154 @@ TEST(Storage, ReadingCreatesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(files.path()));
 }
 
-TEST(Storage, AFailedWriteLeavesTheOldFileAndSaysSoOnce) {
+TEST(Storage, AFailedWriteLeavesTheOldFileAndSaysWhyInPlainWords) {
   const TempDir files;
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
   Storage storage(files.path("data"));
   IniFile file;
   file.write("s", "k", 1);
   ASSERT_TRUE(storage.save("a.ini", file));
 
-  std::filesystem::create_symlink("/dev/full", files.path("data/a.ini.tmp"));
   file.write("s", "k", 2);
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(storage.save("a.ini", file));
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*a.ini[^\n]*\n"));
-  EXPECT_EQ(files.read("data/a.ini"), "[s]\nk=1\n");
+  const auto fails_with = [&](std::string_view words, std::string_view system_words) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.save("a.ini", file));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("a.ini.tmp"), testing::HasSubstr(system_words),
+                               testing::EndsWith("\n")));
+    EXPECT_EQ(storage.write_failure("a.ini"), words);
+    EXPECT_EQ(files.read("data/a.ini"), "[s]\nk=1\n");
+  };
+  disk.fill();
+  fails_with("the disk is full", "No space left on device");
+  disk.make_room();
+  disk.make_read_only(true);
+  fails_with("the game may not write in its folder", "Read-only file system");
+  disk.make_read_only(false);
+  std::filesystem::create_directory(files.path("data/a.ini.tmp"));
+  fails_with("something else stands where its file goes", "Is a directory");
+  std::filesystem::remove(files.path("data/a.ini.tmp"));
+  EXPECT_TRUE(storage.save("a.ini", file));
+  EXPECT_FALSE(storage.write_failure("a.ini"));
+}
+
+TEST(Storage, ADraftIsAlwaysAFreshFile) {
+  const TempDir files;
+  Storage storage(files.path());
+  IniFile file;
+  file.write("s", "k", 1);
+  files.write("elsewhere.ini", "mine");
+  std::filesystem::create_symlink(files.path("elsewhere.ini"), files.path("linked.ini.tmp"));
+  ASSERT_EQ(mkfifo(files.path("piped.ini.tmp").c_str(), 0644), 0);
+  for (const std::string_view name : {"linked.ini", "piped.ini"}) {
+    EXPECT_TRUE(storage.save(name, file)) << name;
+    EXPECT_EQ(files.read(name), "[s]\nk=1\n");
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(files.path(std::string(name) + ".tmp"))));
+  }
+  EXPECT_EQ(files.read("elsewhere.ini"), "mine");
+
+  std::filesystem::create_symlink(files.path("elsewhere.ini"), files.path("left.ini.tmp"));
+  ASSERT_EQ(mkfifo(files.path("right.ini.tmp").c_str(), 0644), 0);
+  std::filesystem::create_directory(files.path("folder.ini.tmp"));
+  const std::array<std::string_view, 3> names{"left.ini", "right.ini", "folder.ini"};
+  storage.remove_drafts(names);
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(files.path("left.ini.tmp"))));
+  EXPECT_FALSE(std::filesystem::exists(files.path("right.ini.tmp")));
+  EXPECT_TRUE(std::filesystem::is_directory(files.path("folder.ini.tmp")));
+  EXPECT_EQ(files.read("elsewhere.ini"), "mine");
+}
+
+TEST(Storage, KeepsEachRefusedFileUnderANewNameAndTheSameBytesOnce) {
+  const TempDir files;
+  Storage storage(files.path());
+  const auto refuse = [](const IniFile&) { return Verdict::kRefuse; };
+  files.write("pair.ini", "[b]\nk=1\n");
+  for (const std::string_view text : {"one", "two", "one"}) {
+    files.write("a.ini", text);
+    files.write("pair.ini", "[b]\nk=1\n");
+    EXPECT_FALSE(storage.open("a.ini", refuse, "pair.ini"));
+  }
+  EXPECT_EQ(files.read("a.ini.bad"), "one");
+  EXPECT_EQ(files.read("a.ini.2.bad"), "two");
+  EXPECT_FALSE(std::filesystem::exists(files.path("a.ini.3.bad")));
+  EXPECT_FALSE(std::filesystem::exists(files.path("a.ini")));
+  // The companion's copy takes the number of the file that it goes with.
+  files.write("pair.ini.3.bad", "taken");
+  files.write("a.ini", "three");
+  storage.open("a.ini", refuse, "pair.ini");
+  EXPECT_EQ(files.read("a.ini.4.bad"), "three");
+  EXPECT_EQ(files.read("pair.ini.4.bad"), "[b]\nk=1\n");
+  EXPECT_EQ(files.read("pair.ini"), "[b]\nk=1\n");
+  EXPECT_EQ(storage.take_kept(), (std::vector<KeptFile>{{"a.ini"}, {"a.ini"}, {"a.ini"}}));
+}
+
+TEST(Storage, TakesTheNextNumberWhereSomethingStandsAtAKeptName) {
+  const TempDir files;
+  Storage storage(files.path());
+  std::filesystem::create_directory(files.path("a.ini.bad"));
+  files.write("a.ini", "one");
+  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_EQ(files.read("a.ini.2.bad"), "one");
+}
+
+TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
+  const TempDir files;
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  Storage storage(files.path());
+  IniFile replacement;
+  replacement.write("s", "k", 2);
+  for (const Verdict verdict : {Verdict::kRefuse, Verdict::kUseAndCopy}) {
+    SCOPED_TRACE(verdict == Verdict::kRefuse ? "refused" : "copied");
+    files.write("a.ini", "[s]\nk=x\n");
+    disk.make_read_only(true);
+    testing::internal::CaptureStderr();
+    const auto opened = storage.open("a.ini", [&](const IniFile&) { return verdict; });
+    EXPECT_EQ(opened.has_value(), verdict == Verdict::kUseAndCopy);
+    EXPECT_EQ(storage.exists("a.ini"), verdict == Verdict::kUseAndCopy);
+    EXPECT_EQ(storage.write_failure("a.ini"), "the old file could not be kept aside");
+    EXPECT_TRUE(storage.take_kept().empty()) << "nothing was kept, so nothing is to be told";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a.ini"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.save("a.ini", replacement));
+    EXPECT_FALSE(storage.discard("a.ini"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
+    EXPECT_EQ(storage.write_failure("a.ini"), "the old file could not be kept aside");
+
+    // Once the way is clear, the next save keeps the file first.
+    disk.make_read_only(false);
+    EXPECT_TRUE(storage.save("a.ini", replacement));
+    EXPECT_EQ(files.read("a.ini.bad"), "[s]\nk=x\n");
+    EXPECT_EQ(files.read("a.ini"), "[s]\nk=2\n");
+    EXPECT_FALSE(storage.write_failure("a.ini"));
+    EXPECT_EQ(storage.take_kept(), (std::vector<KeptFile>{{"a.ini", verdict == Verdict::kRefuse}}));
+    std::filesystem::remove(files.path("a.ini.bad"));
+  }
+}
+
+TEST(Storage, DiscardsOnlyWhatItUnderstood) {
+  const TempDir files;
+  Storage storage(files.path());
+  files.write("mine.ini", "[s]\nk=1\n");
+  files.write("strange.ini", "[s]\nk=one\n");
+  EXPECT_TRUE(storage.discard("mine.ini"));
+  EXPECT_TRUE(storage.discard("strange.ini"));
+  EXPECT_TRUE(storage.discard("absent.ini"));
+  EXPECT_FALSE(std::filesystem::exists(files.path("mine.ini")));
+  EXPECT_FALSE(std::filesystem::exists(files.path("mine.ini.bad")));
+  EXPECT_EQ(files.read("strange.ini.bad"), "[s]\nk=one\n");
+}
+
+TEST(DataFolder, IsRefusedUnderAPlainFile) {
+  const TempDir files;
+  files.write("plain", "");
+  EXPECT_EQ(Storage::unusable_folder(files.path("plain/sub/deeper")),
+            files.path("plain") + " is not a folder");
+  EXPECT_FALSE(Storage::unusable_folder(files.path("new/sub")));
 }
 
 TEST(Storage, ASaveInTheBackgroundEndsBeforeAnyReadDeleteOrExit) {
@@ -65,7 +256,7 @@ TEST(Storage, ASaveInTheBackgroundEndsBeforeAnyReadDeleteOrExit) {
     storage.save_in_background("read.ini", slow_to_write);
     EXPECT_EQ(storage.load("read.ini").read("s", "k", 0), 1);
     storage.save_in_background("deleted.ini", slow_to_write);
-    storage.remove("deleted.ini");
+    storage.discard("deleted.ini");
     storage.save_in_background("last.ini", slow_to_write);
   }
   EXPECT_EQ(files.read("last.ini").size(), slow_to_write.size());

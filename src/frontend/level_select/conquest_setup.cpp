@@ -149,8 +149,8 @@ bool ConquestBeginButton::available(const Game& game) const {
 }
 
 void ConquestBeginButton::clear_the_way(Game& game) {
-  game.storage.remove(kConquestWorldFile);
-  game.storage.remove(kConquestSettingsFile);
+  game.storage.discard(kConquestWorldFile, kConquestSettingsFile);
+  game.storage.discard(kConquestSettingsFile);
   const LevelSelect& choices = *game.room.first<LevelSelect>();
   game.globals.islandsize = choices.randomworldsize;
   game.globals.totalfactions = choices.randomenemynumber + 1;

@@ -96,7 +96,7 @@ void LevelButton::describe(Fields& fields) {
   fields.add("levellocked", levellocked);
 }
 
-void LevelButton::clear_the_way(Game& game) { game.storage.remove(kCampaignWorldFile); }
+void LevelButton::clear_the_way(Game& game) { game.storage.discard(kCampaignWorldFile); }
 
 void LevelButton::enter(Game& game) { enter_island(game, level); }
 

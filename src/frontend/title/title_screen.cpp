@@ -45,11 +45,11 @@ constexpr Point kFileLineTextOffset{12, -2};
 /// The tutorial island is never stored, so only a damaged file names no level from 2 to 6. Such a
 /// file is set aside: the next level started would delete it.
 int stored_campaign_level(Game& game) {
-  if (!game.storage.exists(kCampaignWorldFile)) return 0;
-  const std::optional<int> level = saved_campaign_level(game.storage.load(kCampaignWorldFile));
-  if (level) return *level;
-  game.storage.set_aside(kCampaignWorldFile);
-  return 0;
+  const std::optional<IniFile> file =
+      game.storage.open(kCampaignWorldFile, [](const IniFile& read) {
+        return saved_campaign_level(read) ? Verdict::kUse : Verdict::kRefuse;
+      });
+  return file ? saved_campaign_level(*file).value_or(0) : 0;
 }
 
 }  // namespace
@@ -85,10 +85,6 @@ void TitleController::game_start(Game& game) {
 
 void TitleController::timer(Game& game, int which) {
   if (which == kMakeSettings) {
-    // After the game's start, which reads the progress.
-    for (const std::string& name : game.storage.take_set_aside()) {
-      add_once(file_lines_, kept_aside_line(name));
-    }
     make_toggles(game, kTogglesAt);
     game.room.create_in_view<ResetButton>(kResetButtonAt, game.globals.progress.uptolevel > 1);
   }
@@ -97,6 +93,10 @@ void TitleController::timer(Game& game, int which) {
 }
 
 void TitleController::step(Game& game) {
+  // What the game's start, the reset or this screen's create kept aside.
+  for (const KeptFile& kept : game.storage.take_kept()) {
+    add_once(file_lines_, kept_aside_line(kept.name, kept.whole));
+  }
   const auto release = game.release();
   if (!release || curtain_closing(game)) return;
   const TitleBoxPiece* piece = game.room.all<TitleBoxPiece>().at(*release);
@@ -135,7 +135,7 @@ void TitleController::describe(Fields& fields) {
 
 void TitleController::forget_campaign(Game& game) {
   correctlevel = 0;
-  game.storage.remove(kCampaignWorldFile);
+  game.storage.discard(kCampaignWorldFile);
   for (TitleBoxPiece& piece : game.room.all<TitleBoxPiece>()) piece.show_availability(*this);
 }
 

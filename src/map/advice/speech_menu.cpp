@@ -48,21 +48,23 @@ SpeechMenu::Ending ending_of(const Game& game, int speechturn) {
   return [view = game.room.view()](Game& running) { end_opening(running, view); };
 }
 
-/// The switch is written whole. One that holds anything but a number under its key is not ours,
-/// and is kept.
-void keep_a_strange_switch(Storage& storage) {
-  const IniFile file = storage.load(kConquestAdviceFile);
-  const bool ours = !storage.oversized(kConquestAdviceFile) &&
-                    (file.empty() || file.number(kAdviceSection, kAdviceKey));
-  if (storage.exists(kConquestAdviceFile) && !ours) storage.set_aside(kConquestAdviceFile);
+/// The switch is written into the file as it was read, beside any key of another program. One that
+/// holds anything but a number under its key is not the game's, and is kept aside.
+void silence_the_king(Storage& storage) {
+  std::optional<IniFile> file = storage.open(kConquestAdviceFile, [](const IniFile& read) {
+    if (read.has(kAdviceSection, kAdviceKey) && !read.number(kAdviceSection, kAdviceKey)) {
+      return Verdict::kRefuse;
+    }
+    return read.understood() ? Verdict::kUse : Verdict::kUseAndCopy;
+  });
+  if (!file) file.emplace();
+  file->write(kAdviceSection, kAdviceKey, 1);
+  storage.save(kConquestAdviceFile, *file);
 }
 
 void offer_silence(Game& game, SpeechMenu& menu) {
   const auto silence = [&menu](Game& running) {
-    keep_a_strange_switch(running.storage);
-    IniFile file;
-    file.write(kAdviceSection, kAdviceKey, 1);
-    running.storage.save(kConquestAdviceFile, file);
+    silence_the_king(running.storage);
     menu.finish(running);
   };
   game.room.create_in_view<WideButton>(kSilenceButtonPlace, menu, "obj_speechdontshowagain",

@@ -18,13 +18,13 @@ namespace {
 void record_victory(Game& game) {
   Globals& globals = game.globals;
   if (globals.currentlevel == kConquestLevel) {
-    game.storage.remove(kConquestSettingsFile);
-    game.storage.remove(kConquestWorldFile);
+    game.storage.discard(kConquestWorldFile, kConquestSettingsFile);
+    game.storage.discard(kConquestSettingsFile);
     return;
   }
   globals.progress.uptolevel = std::max(globals.progress.uptolevel, globals.currentlevel + 1);
   write_progress_file(game);
-  game.storage.remove(kCampaignWorldFile);
+  game.storage.discard(kCampaignWorldFile);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "core/ui/speech_panel.h"
+#include "frontend/curtain.h"
 #include "map/advice/tutor.h"
 #include "map/extras/wind_machine.h"
 #include "map/menus/bar_button.h"
@@ -79,11 +80,13 @@ auto buttons_with_subject(AnyGame& game) {
       [](const BarButton& button) { return button.subject(); });
 }
 
-/// A file of this island, or the progress, that the last try could not write.
+/// A file of this island, or the progress, that the last try since the island was entered could
+/// not write.
 std::optional<Hint> hint_for_saving(const Game& game) {
   const bool conquest = game.globals.currentlevel == kConquestLevel;
-  const auto island_files = conquest ? std::array{kConquestWorldFile, kConquestSettingsFile}
-                                     : std::array{kCampaignWorldFile, kProgressFile};
+  const auto island_files =
+      conquest ? std::array{kConquestWorldFile, kConquestSettingsFile, kConquestAdviceFile}
+               : std::array{kCampaignWorldFile, kProgressFile, kProgressFile};
   for (const std::string_view file : island_files) {
     if (const auto reason = game.storage.write_failure(file)) {
       return Hint{not_saved_line(file, *reason), Hint::kWarning};
@@ -139,11 +142,13 @@ HintStrip::HintStrip() { depth = MapMenu::kDepth - 2; }
 
 // It steps before any bar button, which are made later, so a press is judged before it acts.
 void HintStrip::step(Game& game) {
-  for (const std::string& name : game.storage.take_set_aside()) {
-    add_once(kept_aside_, kept_aside_line(name));
+  for (const KeptFile& kept : game.storage.take_kept()) {
+    add_once(kept_aside_, kept_aside_line(kept.name, kept.whole));
   }
+  // Only frames in which the line can be read count: not those under a curtain.
   const auto hint = present_hint(game, just_used_.get(), kept_aside_);
-  if (hint && !kept_aside_.empty() && hint->text == kept_aside_.front() &&
+  const bool readable = !curtain_opening(game) && !curtain_closing(game);
+  if (hint && readable && !kept_aside_.empty() && hint->text == kept_aside_.front() &&
       ++kept_aside_shown_ >= kKeptAsideFrames) {
     kept_aside_.erase(kept_aside_.begin());
     kept_aside_shown_ = 0;
