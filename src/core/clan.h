@@ -12,10 +12,7 @@ namespace oozeholm {
 class Fields;
 
 /// Green is the player, grey is neutral, and the others are rivals that act on their own.
-enum class Clan { kGreen, kGrey, kRed, kBlue, kYellow, kClanCount };
-/// Not `kCount`: the tests bring the clans' names in beside those of another enum that has one.
-template <>
-inline constexpr std::size_t kCountOf<Clan> = static_cast<std::size_t>(Clan::kClanCount);
+enum class Clan { kGreen, kGrey, kRed, kBlue, kYellow, kCount };
 
 inline constexpr auto kClans = values_of<Clan>();
 inline constexpr std::array kRivalClans{Clan::kRed, Clan::kBlue, Clan::kYellow};

@@ -1,5 +1,7 @@
 #include "islands/furnish.h"
 
+#include <cstdlib>
+
 #include "core/game.h"
 #include "ground/climate.h"
 #include "ground/painter.h"
@@ -80,10 +82,12 @@ Instance& add_landmark(Room& room, const Landmark& landmark) {
     case Landmark::kCrystal:
       return room.create<Crystal>(at);
     case Landmark::kFigure:
+      return room.create<Figure>(at);
     case Landmark::kCount:
       break;
   }
-  return room.create<Figure>(at);
+  // Only kCount, which is no landmark, comes this far.
+  std::abort();
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 
 namespace oozeholm {
 
-/// How many values the enum has: its closing `kCount`. An enum that must end in a sentinel of
-/// another name gives its count here itself.
+/// How many values the enum has: its closing `kCount`.
 template <class Enum>
 inline constexpr std::size_t kCountOf = static_cast<std::size_t>(Enum::kCount);
 

@@ -1,5 +1,7 @@
 #include "units/muster.h"
 
+#include <cstdlib>
+
 #include "core/game.h"
 #include "units/ranged/king.h"
 #include "units/ranged/shooter.h"
@@ -24,10 +26,12 @@ Unit& create_unit(Game& game, Clan clan, UnitKind kind, Point at) {
     case UnitKind::kSlinger:
       return room.create<Shooter>(at, clan, kind);
     case UnitKind::kKing:
+      return room.create<King>(at, clan);
     case UnitKind::kCount:
       break;
   }
-  return room.create<King>(at, clan);
+  // Only kCount, which is no kind of unit, comes this far.
+  std::abort();
 }
 
 }  // namespace oozeholm

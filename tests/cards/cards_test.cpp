@@ -15,7 +15,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kRed, Clan::kBlue;
 using enum CardKind;
 using Names = std::vector<std::string>;
 

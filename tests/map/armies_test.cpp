@@ -15,7 +15,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kGrey, Clan::kRed, Clan::kBlue;
 using enum UnitKind;
 
 constexpr int kLongMarch = 900;

@@ -18,7 +18,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kGrey;
 using enum UnitKind;
 
 constexpr Point kStart{600, 320};

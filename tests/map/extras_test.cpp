@@ -18,9 +18,9 @@
 namespace oozeholm {
 namespace {
 
+using Clan::kGreen, Clan::kGrey, Clan::kRed, Clan::kBlue;
 using testing::Contains;
 using testing::ElementsAre;
-using enum Clan;
 using enum UnitKind;
 using Leg = Balloon::Leg;
 

@@ -7,7 +7,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kRed, Clan::kBlue;
 using enum UnitKind;
 constexpr Point kMiddle = Arena::kMiddle;
 

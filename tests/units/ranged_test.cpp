@@ -6,7 +6,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kGrey, Clan::kRed, Clan::kBlue;
 using enum UnitKind;
 constexpr Point kMiddle = Arena::kMiddle;
 

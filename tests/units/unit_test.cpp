@@ -8,7 +8,7 @@
 namespace oozeholm {
 namespace {
 
-using enum Clan;
+using Clan::kGreen, Clan::kGrey, Clan::kRed, Clan::kBlue, Clan::kYellow;
 using enum UnitKind;
 constexpr Point kMiddle = Arena::kMiddle;
 

@@ -1,6 +1,7 @@
 #include "towns/town/construction_site.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/game.h"
 #include "core/particles.h"
@@ -58,7 +59,8 @@ void ConstructionSite::finish(Game& game, Town& town) {
       town.drawgatewall = true;
       break;
     case TownWork::kCount:
-      break;
+      // kCount is no kind of work.
+      std::abort();
   }
   if (town.owner == Clan::kGreen) {
     star_effect(game, position(), ParticleSize::kSmall);
@@ -90,7 +92,8 @@ void begin_work(Game& game, Town& town, TownWork work) {
       town.gatewall = true;
       break;
     case TownWork::kCount:
-      break;
+      // kCount is no kind of work.
+      std::abort();
   }
   game.room.create<ConstructionSite>(town.position() + spot, work, tower);
 }

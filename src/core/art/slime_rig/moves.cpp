@@ -1,6 +1,7 @@
 #include "core/art/slime_rig/moves.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace oozeholm::slime_rig {
 namespace {
@@ -214,10 +215,12 @@ Move move_of(UnitKind kind, SlimePose pose) {
     case SlimePose::kCharge:
       return {12, kCharge};
     case SlimePose::kDeath:
+      return {27, kMelt};
     case SlimePose::kCount:
       break;
   }
-  return {27, kMelt};
+  // Only kCount, which is no pose, comes this far.
+  std::abort();
 }
 
 }  // namespace oozeholm::slime_rig
