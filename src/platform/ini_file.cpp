@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace oozeholm {
@@ -115,7 +116,8 @@ IniFile IniFile::parse(std::string_view text) {
   }
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   file.binary_ = !is_text(text);
-  Section* section = nullptr;
+  file.reserve_for(text);
+  std::optional<std::size_t> section;
   while (!text.empty()) {
     const std::string_view line = take_line(text);
     const auto equals = line.find('=');
@@ -123,11 +125,12 @@ IniFile IniFile::parse(std::string_view text) {
     if (line.starts_with('[')) {
       // The keys under a broken heading must not overwrite those of the section before it.
       const bool whole = line.size() > 2 && line.ends_with(']');
-      section = whole ? &file.section_named(line.substr(1, line.size() - 2)) : nullptr;
+      section =
+          whole ? std::optional(file.section_named(line.substr(1, line.size() - 2))) : std::nullopt;
       file.skipped_ = file.skipped_ || !whole;
     } else if (section && equals != std::string_view::npos && equals > 0) {
-      const bool first =
-          section->set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1), " \t\""));
+      const bool first = file.set(*section, trimmed(line.substr(0, equals)),
+                                  trimmed(line.substr(equals + 1), " \t\""));
       file.skipped_ = file.skipped_ || !first;
     } else {
       file.skipped_ = true;
@@ -137,17 +140,31 @@ IniFile IniFile::parse(std::string_view text) {
 }
 
 std::string IniFile::to_text() const {
+  // Section by section, each in the order of its keys.
+  std::vector<const Entry*> order;
+  order.reserve(entries_.size());
+  for (const Entry& entry : entries_) {
+    if (!entry.erased) order.push_back(&entry);
+  }
+  std::ranges::stable_sort(order, {}, &Entry::section);
   IniWriter writer;
-  for (const Section& section : sections_) {
-    writer.begin_section(section.name);
-    for (const std::string& key : section.keys) writer.add(key, section.values.at(key).text);
+  std::optional<std::size_t> section;
+  for (const Entry* entry : order) {
+    if (entry->section != section) writer.begin_section(sections_[entry->section].name);
+    section = entry->section;
+    writer.add(entry->key, entry->text);
   }
   return std::move(writer).finish();
 }
 
+template <class Test>
+bool IniFile::all_entries(Test test) const {
+  return std::ranges::all_of(entries_,
+                             [&](const Entry& entry) { return entry.erased || test(entry); });
+}
+
 bool IniFile::empty() const {
-  return std::ranges::all_of(sections_,
-                             [](const Section& section) { return section.keys.empty(); });
+  return all_entries([](const Entry&) { return false; });
 }
 
 bool IniFile::has(std::string_view section, std::string_view key) const {
@@ -155,9 +172,9 @@ bool IniFile::has(std::string_view section, std::string_view key) const {
 }
 
 std::optional<double> IniFile::number(std::string_view section, std::string_view key) const {
-  const Value* value = find(section, key);
-  if (!value) return std::nullopt;
-  const std::optional<double> found = as_number(value->text);
+  const Entry* entry = find(section, key);
+  if (!entry) return std::nullopt;
+  const std::optional<double> found = as_number(entry->text);
   met_a_non_number_ = met_a_non_number_ || !found;
   return found;
 }
@@ -172,59 +189,92 @@ int IniFile::read_int(std::string_view section, std::string_view key, int fallba
 }
 
 void IniFile::write(std::string_view section, std::string_view key, double value) {
-  section_named(section).set(key, spelled(value));
+  set(section_named(section), key, spelled(value));
 }
 
 void IniFile::erase(std::string_view section, std::string_view key) {
-  Section& found = section_named(section);
-  const auto value = found.values.find(key);
-  if (value == found.values.end()) return;
-  found.values.erase(value);
-  std::erase(found.keys, key);
+  if (const auto entry = find_entry(section_named(section), key)) entries_[*entry].erased = true;
 }
 
 bool IniFile::understood(bool every_key) const {
-  const auto all_asked = [&] {
-    return std::ranges::all_of(sections_, [](const Section& section) {
-      return std::ranges::all_of(section.values,
-                                 [](const auto& each) { return each.second.asked; });
-    });
-  };
-  return !binary_ && !skipped_ && !met_a_non_number_ && (!every_key || all_asked());
+  return !binary_ && !skipped_ && !met_a_non_number_ &&
+         (!every_key || all_entries([](const Entry& entry) { return entry.asked; }));
 }
 
 bool IniFile::all_numbers() const {
-  return !binary_ && !skipped_ && std::ranges::all_of(sections_, [](const Section& section) {
-    return std::ranges::all_of(
-        section.values, [](const auto& each) { return as_number(each.second.text).has_value(); });
+  return !binary_ && !skipped_ &&
+         all_entries([](const Entry& entry) { return as_number(entry.text).has_value(); });
+}
+
+namespace {
+
+std::size_t hash_of_text(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+std::size_t hash_of_key(std::size_t section, std::string_view key) {
+  return hash_of_text(key) ^ (section + 1) * 0x9E3779B97F4A7C15ULL;
+}
+
+}  // namespace
+
+bool IniFile::set(std::size_t section, std::string_view key, std::string_view value) {
+  if (const auto found = find_entry(section, key)) {
+    Entry& entry = entries_[*found];
+    const bool same = entry.text == value;
+    entry.text = value;
+    return same;
+  }
+  const std::size_t hash = hash_of_key(section, key);
+  entries_.push_back(Entry{section, std::string(key), std::string(value), hash});
+  entry_index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1),
+                      [&](std::uint32_t each) { return entries_[each].hash; });
+  return true;
+}
+
+void IniFile::reserve_for(std::string_view text) {
+  std::size_t headings = 0;
+  std::size_t line_ends = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool line_start = at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+    headings += line_start && text[at] == '[';
+    line_ends += text[at] == '\n' || text[at] == '\r';
+  }
+  const std::size_t keys =
+      std::min(static_cast<std::size_t>(std::ranges::count(text, '=')), line_ends + 1);
+  sections_.reserve(headings);
+  section_index_.reserve(headings, [&](std::uint32_t each) { return sections_[each].hash; });
+  entries_.reserve(keys);
+  entry_index_.reserve(keys, [&](std::uint32_t each) { return entries_[each].hash; });
+}
+
+std::optional<std::size_t> IniFile::find_section(std::string_view name) const {
+  return section_index_.find(hash_of_text(name),
+                             [&](std::uint32_t each) { return sections_[each].name == name; });
+}
+
+std::size_t IniFile::section_named(std::string_view name) {
+  if (const auto found = find_section(name)) return *found;
+  const std::size_t hash = hash_of_text(name);
+  sections_.push_back(Section{std::string(name), hash});
+  section_index_.insert(hash, static_cast<std::uint32_t>(sections_.size() - 1),
+                        [&](std::uint32_t each) { return sections_[each].hash; });
+  return sections_.size() - 1;
+}
+
+std::optional<std::size_t> IniFile::find_entry(std::size_t section, std::string_view key) const {
+  const std::size_t hash = hash_of_key(section, key);
+  return entry_index_.find(hash, [&](std::uint32_t each) {
+    const Entry& entry = entries_[each];
+    return entry.hash == hash && !entry.erased && entry.section == section && entry.key == key;
   });
 }
 
-bool IniFile::Section::set(std::string_view key, std::string_view value) {
-  const auto [found, added] = values.try_emplace(std::string(key), Value{std::string(value)});
-  if (added) {
-    keys.emplace_back(key);
-    return true;
-  }
-  const bool same = found->second.text == value;
-  found->second.text = value;
-  return same;
-}
-
-IniFile::Section& IniFile::section_named(std::string_view name) {
-  const auto [found, added] = section_index_.try_emplace(std::string(name), sections_.size());
-  if (added) sections_.push_back(Section{std::string(name), {}, {}});
-  return sections_[found->second];
-}
-
-const IniFile::Value* IniFile::find(std::string_view section, std::string_view key) const {
-  const auto index = section_index_.find(section);
-  if (index == section_index_.end()) return nullptr;
-  const ByName<Value>& values = sections_[index->second].values;
-  const auto value = values.find(key);
-  if (value == values.end()) return nullptr;
-  value->second.asked = true;
-  return &value->second;
+const IniFile::Entry* IniFile::find(std::string_view section, std::string_view key) const {
+  const std::optional<std::size_t> index = find_section(section);
+  const std::optional<std::size_t> found = index ? find_entry(*index, key) : std::nullopt;
+  if (!found) return nullptr;
+  const Entry& entry = entries_[*found];
+  entry.asked = true;
+  return &entry;
 }
 
 }  // namespace oozeholm

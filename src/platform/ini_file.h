@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/hash_index.h"
 
 namespace oozeholm {
 
@@ -66,34 +67,37 @@ class IniFile {
   bool all_numbers() const;
 
  private:
-  struct Value {
+  /// A key and its value, in the order in which they were first written.
+  struct Entry {
+    std::size_t section;
+    std::string key;
     std::string text;
+    std::size_t hash;  ///< Of the section and the key.
     mutable bool asked = false;
+    bool erased = false;
   };
-  /// So that a lookup by a view makes no string.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-  template <class T>
-  using ByName = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
-
   struct Section {
     std::string name;
-    std::vector<std::string> keys;
-    ByName<Value> values;
-
-    /// False when the key had another value already.
-    bool set(std::string_view key, std::string_view value);
+    std::size_t hash;
   };
 
-  Section& section_named(std::string_view name);
-  const Value* find(std::string_view section, std::string_view key) const;
+  /// Room for as many sections and keys as the text could have, so that a file of very many does
+  /// not keep moving them as it grows.
+  void reserve_for(std::string_view text);
+  std::optional<std::size_t> find_section(std::string_view name) const;
+  std::size_t section_named(std::string_view name);
+  std::optional<std::size_t> find_entry(std::size_t section, std::string_view key) const;
+  /// False when the key had another value already.
+  bool set(std::size_t section, std::string_view key, std::string_view value);
+  const Entry* find(std::string_view section, std::string_view key) const;
+  /// Whether `test` holds for each key that is there.
+  template <class Test>
+  bool all_entries(Test test) const;
 
-  std::vector<Section> sections_;
-  ByName<std::size_t> section_index_;
+  std::vector<Section> sections_;  ///< In the order of their first headings.
+  std::vector<Entry> entries_;
+  HashIndex section_index_;
+  HashIndex entry_index_;
   bool binary_ = false;
   bool skipped_ = false;
   mutable bool met_a_non_number_ = false;
