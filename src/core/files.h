@@ -61,7 +61,8 @@ inline void add_once(std::vector<std::string>& lines, std::string line) {
 inline std::string not_saved_line(std::string_view file, std::string_view reason) {
   const bool island =
       file == kCampaignWorldFile || file == kConquestWorldFile || file == kConquestSettingsFile;
-  const std::string_view what = island ? "This island" : what_it_holds(file);
+  std::string_view what = island ? "This island" : "Your progress";
+  if (file == kConquestAdviceFile) what = "\"Don't show again\"";
   return std::string(what) + " is not being saved: " + std::string(reason) + ".";
 }
 

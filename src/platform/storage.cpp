@@ -96,17 +96,18 @@ std::string plain_words(const std::error_code& error) {
   if (error == no_space_on_device || error.value() == EDQUOT) return "the disk is full";
   if (error == read_only_file_system || error == permission_denied ||
       error == operation_not_permitted) {
-    return "the game may not write in its folder";
+    return "its folder is read-only";
   }
   if (error == is_a_directory || error == file_exists || error == not_a_directory ||
       error == directory_not_empty) {
-    return "something else stands where its file goes";
+    return "something is in the way";
   }
   if (error == no_such_file_or_directory) return "its folder is missing";
   return system_words(error);
 }
 
-constexpr std::string_view kHeldWords = "the old file could not be kept aside";
+/// Of a file that could not be kept aside, and so may not be replaced.
+constexpr std::string_view kHeldWords = "the old file is in the way";
 
 bool is_file(const fs::path& path) {
   std::error_code ignored;

@@ -486,8 +486,7 @@ TEST(FailedSaves, AreReportedOnTheMapInPlainWordsUntilASaveSucceeds) {
     testing::internal::CaptureStderr();
     save_now(game);
     testing::internal::GetCapturedStderr();
-    EXPECT_THAT(game.texts(), Contains("This island is not being saved: something else stands "
-                                       "where its file goes."));
+    EXPECT_THAT(game.texts(), Contains("This island is not being saved: something is in the way."));
     EXPECT_EQ(files.read(world_file_of(level)), before);
 
     std::filesystem::remove(draft);
@@ -512,6 +511,41 @@ TEST(FailedSaves, AreNotReportedOnTheNextIsland) {
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
 }
 
+TEST(FailedSaves, OfTheConquestSettingsAtEntryAreMadeGoodByTheNextSave) {
+  const TempDir files;
+  skip_tutorials(files);
+  mark_conquest_entered(files);
+  const std::string draft = files.path(std::string(kConquestSettingsFile) + ".tmp");
+  std::filesystem::create_directory(draft);
+  testing::internal::CaptureStderr();
+  StoredMap game(files, kConquestLevel);
+  game.start_playing();
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(game.texts(), Contains("This island is not being saved: something is in the way."));
+  std::filesystem::remove(draft);
+  save_now(game);
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
+  const IniFile settings = IniFile::parse(files.read(kConquestSettingsFile));
+  EXPECT_EQ(settings.read("deletetrees", "trees", 0), 1);
+  EXPECT_EQ(settings.read("deleteexistingarmiesandbuildings", "exists", 0), 1);
+  EXPECT_EQ(settings.read("newlevel", "level", 1), 0);
+}
+
+TEST(FailedSaves, OfTheKingsSilenceAreToldOnTheMap) {
+  const TempDir files;
+  skip_tutorials(files);
+  files.write(kConquestAdviceFile, "");
+  std::filesystem::create_directory(files.path(std::string(kConquestAdviceFile) + ".tmp"));
+  StoredMap game(files, kConquestLevel);
+  game.step(91);
+  testing::internal::CaptureStderr();
+  game.tap_named("obj_speechdontshowagain");
+  testing::internal::GetCapturedStderr();
+  game.start_playing();
+  EXPECT_THAT(game.texts(),
+              Contains("\"Don't show again\" is not being saved: something is in the way."));
+}
+
 TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
   const TempDir files;
   const SmallDisk disk(files.path());
@@ -525,8 +559,8 @@ TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
   testing::internal::CaptureStderr();
   TestGame game(files);
   game.step(2);
-  EXPECT_THAT(game.texts(), Contains("Your campaign progress is not being saved: the old file "
-                                     "could not be kept aside."));
+  EXPECT_THAT(game.texts(),
+              Contains("Your progress is not being saved: the old file is in the way."));
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
   disk.make_read_only(false);
   write_progress_file(game);
@@ -537,8 +571,8 @@ TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
     begin_island(game, level);
     save_now(game);
     EXPECT_EQ(files.read(kCampaignWorldFile), damaged);
-    EXPECT_THAT(game.texts(), Contains("This island is not being saved: the old file could not "
-                                       "be kept aside."));
+    EXPECT_THAT(game.texts(),
+                Contains("This island is not being saved: the old file is in the way."));
   }
   testing::internal::GetCapturedStderr();
 }
@@ -552,8 +586,7 @@ TEST(FailedSaves, OfTheProgressAreReportedOnTheTitleScreen) {
   write_progress_file(game);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(kProgressFile));
   game.step();
-  EXPECT_THAT(game.texts(),
-              Contains(testing::StartsWith("Your campaign progress is not being saved: ")));
+  EXPECT_THAT(game.texts(), Contains(testing::StartsWith("Your progress is not being saved: ")));
 }
 
 TEST(DataFolder, MustBeNamedAndBeAFolder) {

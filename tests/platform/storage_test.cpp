@@ -121,10 +121,10 @@ TEST(Storage, AFailedWriteLeavesTheOldFileAndSaysWhyInPlainWords) {
   fails_with("the disk is full", "No space left on device");
   disk.make_room();
   disk.make_read_only(true);
-  fails_with("the game may not write in its folder", "Read-only file system");
+  fails_with("its folder is read-only", "Read-only file system");
   disk.make_read_only(false);
   std::filesystem::create_directory(files.path("data/a.ini.tmp"));
-  fails_with("something else stands where its file goes", "Is a directory");
+  fails_with("something is in the way", "Is a directory");
   std::filesystem::remove(files.path("data/a.ini.tmp"));
   EXPECT_TRUE(storage.save("a.ini", file));
   EXPECT_FALSE(storage.write_failure("a.ini"));
@@ -206,7 +206,7 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     const auto opened = storage.open("a.ini", [&](const IniFile&) { return verdict; });
     EXPECT_EQ(opened.has_value(), verdict == Verdict::kUseAndCopy);
     EXPECT_EQ(storage.exists("a.ini"), verdict == Verdict::kUseAndCopy);
-    EXPECT_EQ(storage.write_failure("a.ini"), "the old file could not be kept aside");
+    EXPECT_EQ(storage.write_failure("a.ini"), "the old file is in the way");
     EXPECT_TRUE(storage.take_kept().empty()) << "nothing was kept, so nothing is to be told";
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a.ini"));
     testing::internal::CaptureStderr();
@@ -214,7 +214,7 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     EXPECT_FALSE(storage.discard("a.ini"));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
-    EXPECT_EQ(storage.write_failure("a.ini"), "the old file could not be kept aside");
+    EXPECT_EQ(storage.write_failure("a.ini"), "the old file is in the way");
 
     // Once the way is clear, the next save keeps the file first.
     disk.make_read_only(false);

@@ -25,6 +25,8 @@ expect 1 "--data-dir: no folder is named" "$build/oozeholm-drive" --data-dir ''
 expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm-drive" --data-dir "$folder/plain"
 expect 1 "--data-dir: no folder is named" "$build/oozeholm" --data-dir ''
 expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm" --data-dir "$folder/plain"
+expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm-drive" --data-dir "$folder/plain/sub"
+expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm" --data-dir "$folder/plain/sub/deeper"
 expect 109 "not expected: --version" "$build/oozeholm-drive" --version
 expect 1 "--data-dir is required" "$build/oozeholm-drive"
 expect 0 "" "$build/oozeholm-drive" --data-dir "$folder/new"
