@@ -254,14 +254,25 @@ TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
   }
 }
 
+/// On every real island, so that a section that a save holds and its island does not read back
+/// would show.
 TEST(UnusableFiles, WhatTheGameWroteItselfIsKeptNowhere) {
-  for (const int level : {kCampaignLevel, kConquestLevel}) {
-    SCOPED_TRACE(level);
-    const TempDir files;
-    for (const auto& [name, text] : written_files()) files.write(name, text);
-    StoredMap game(files, level);
-    game.start_playing();
+  const TempDir files;
+  skip_tutorials(files);
+  for (int level = kTutorialLevel + 1; level <= kLastLevel + 1; ++level) {
+    const int island = level > kLastLevel ? kConquestLevel : level;
+    SCOPED_TRACE(island);
+    {
+      TestGame game(files);
+      begin_island(game, island);
+      play_busily(game, 300);
+      save_now(game);
+    }
+    TestGame game(files);
+    continue_island(game, island);
+    game.step(90);
     EXPECT_FALSE(game.room.exists<Portal>()) << "the island was continued";
+    EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
     save_now(game);
     write_progress_file(game);
     for (const auto& entry : std::filesystem::directory_iterator(files.path())) {

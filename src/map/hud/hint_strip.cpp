@@ -1,5 +1,7 @@
 #include "map/hud/hint_strip.h"
 
+#include <span>
+
 #include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/files.h"
@@ -83,10 +85,13 @@ auto buttons_with_subject(AnyGame& game) {
 /// A file of this island, or the progress, that the last try since the island was entered could
 /// not write.
 std::optional<Hint> hint_for_saving(const Game& game) {
+  static constexpr std::array kCampaignFiles{kCampaignWorldFile, kProgressFile};
+  static constexpr std::array kConquestFiles{kConquestWorldFile, kConquestSettingsFile,
+                                             kConquestAdviceFile};
   const bool conquest = game.globals.currentlevel == kConquestLevel;
-  const auto island_files =
-      conquest ? std::array{kConquestWorldFile, kConquestSettingsFile, kConquestAdviceFile}
-               : std::array{kCampaignWorldFile, kProgressFile, kProgressFile};
+  const std::span<const std::string_view> island_files =
+      conquest ? std::span<const std::string_view>(kConquestFiles)
+               : std::span<const std::string_view>(kCampaignFiles);
   for (const std::string_view file : island_files) {
     if (const auto reason = game.storage.write_failure(file)) {
       return Hint{not_saved_line(file, *reason), Hint::kWarning};
