@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "frontend/curtain.h"
 #include "frontend/progress_file.h"
 #include "map/extras/portal.h"
 #include "platform/ini_file.h"
@@ -252,6 +253,25 @@ TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
       EXPECT_EQ(kept_copies(files, refusal.file).size(), 1) << "kept once";
     }
   }
+}
+
+TEST(UnusableFiles, TheLineOnTheMapIsShownForEightSecondsThatCanBeSeen) {
+  const TempDir files;
+  skip_tutorials(files);
+  mark_conquest_entered(files);
+  files.write(kConquestWorldFile, "[save]\ncurrentlevel=4\n");
+  StoredMap game(files, kConquestLevel);
+  int covered = 0;
+  while (covered < 10 * kFramesPerSecond && (covered == 0 || curtain_opening(game))) {
+    game.step();
+    ++covered;
+  }
+  ASSERT_GT(covered, 1) << "the island opens behind a curtain";
+  const std::string line = kept_aside_line(kConquestWorldFile);
+  game.step(8 * kFramesPerSecond - 2);
+  EXPECT_THAT(game.texts(), Contains(line));
+  game.step(2);
+  EXPECT_THAT(game.texts(), Not(Contains(line)));
 }
 
 /// On every real island, so that a section that a save holds and its island does not read back
