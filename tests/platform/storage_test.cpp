@@ -79,7 +79,9 @@ TEST(IniFile, KnowsWhetherItUnderstoodTheWholeText) {
     static_cast<void>(file.number("a", "k"));
     EXPECT_EQ(file.understood(), each.understood);
     EXPECT_EQ(file.binary(), each.binary);
-    if (each.understood && !file.binary()) EXPECT_EQ(file.read("a", "k", 0), 1);
+    if (each.understood && !file.binary()) {
+      EXPECT_EQ(file.read("a", "k", 0), 1);
+    }
   }
   // With every key asked for, a rewrite from what was read would lose nothing.
   const IniFile file = IniFile::parse("[a]\nk=1\nj=2\n");
