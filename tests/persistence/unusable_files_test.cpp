@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,6 +12,7 @@
 #include "frontend/progress_file.h"
 #include "map/extras/portal.h"
 #include "platform/ini_file.h"
+#include "support/kept_aside.h"
 #include "support/saved_islands.h"
 #include "support/small_disk.h"
 
@@ -174,17 +174,6 @@ std::vector<Refusal> refusals() {
       {"an advice switch with a line of no key", kConquestAdviceFile,
        "[speechsave]\nspeech=0\nhello\n", Met::kSilencingTheKing, false},
   };
-}
-
-/// The copies of the file that are kept aside: NAME.bad, NAME.2.bad and so on.
-std::vector<std::string> kept_copies(const TempDir& files, std::string_view name) {
-  std::vector<std::string> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(files.path())) {
-    const std::string each = entry.path().filename().string();
-    const bool copy = each.starts_with(std::string(name) + ".") && each.ends_with(".bad");
-    if (copy && entry.is_regular_file()) copies.push_back(files.read(each));
-  }
-  return copies;
 }
 
 /// Plays up to the moment when the game has dealt with the file, and on to where it can say so.
@@ -353,25 +342,6 @@ TEST(UnusableFiles, EachRefusalInARowIsKeptUnderItsOwnName) {
   EXPECT_EQ(files.read(kept(kProgressFile)), "[uptolevel]\nlevel=x\n");
   EXPECT_EQ(files.read(std::string(kProgressFile) + ".2.bad"), "[uptolevel]\nlevel=y\n");
 }
-
-/// Root may read any file, so where the test runs as root the game runs as nobody.
-class AsNobody {
- public:
-  explicit AsNobody(const std::string& folder) {
-    if (geteuid() != 0) return;
-    constexpr uid_t kNobody = 65534;
-    if (chown(folder.c_str(), kNobody, kNobody) != 0 || seteuid(kNobody) != 0) return;
-    switched_ = true;
-  }
-  AsNobody(const AsNobody&) = delete;
-  AsNobody& operator=(const AsNobody&) = delete;
-  ~AsNobody() {
-    if (switched_) static_cast<void>(seteuid(0));
-  }
-
- private:
-  bool switched_ = false;
-};
 
 TEST(UnusableFiles, AFileThatCannotBeOpenedIsKeptAside) {
   const TempDir files;
