@@ -18,7 +18,8 @@ class HashIndex {
   /// Makes room for so many positions in all.
   template <class HashOf>
   void reserve(std::size_t count, HashOf hash_of) {
-    if (count * 2 > slots_.size()) rebuild(std::bit_ceil(count * 2), hash_of);
+    // At most three in four slots are taken, so that the table stays small enough to be quick.
+    if (count * 4 > slots_.size() * 3) rebuild(std::bit_ceil(count * 4 / 3 + 1), hash_of);
   }
 
   /// Each position once.

@@ -11,16 +11,22 @@
 namespace oozeholm {
 namespace {
 
-std::string_view trimmed(std::string_view text, std::string_view unwanted = " \t\r") {
-  const auto first = text.find_first_not_of(unwanted);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(unwanted) - first + 1);
+/// Without spaces and tabs at either end, and with `quotes`, without double quotes either.
+std::string_view trimmed(std::string_view text, bool quotes = false) {
+  const auto unwanted = [quotes](char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\r' || (quotes && letter == '"');
+  };
+  while (!text.empty() && unwanted(text.front())) text.remove_prefix(1);
+  while (!text.empty() && unwanted(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 /// A line may end in LF, CRLF or CR alone, as whichever editor last saved the file liked. The empty
 /// line between CR and LF is skipped like any other.
 std::string_view take_line(std::string_view& text) {
-  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  const auto end =
+      std::ranges::find_if(text, [](char letter) { return letter == '\n' || letter == '\r'; });
+  const std::string_view line = text.substr(0, static_cast<std::size_t>(end - text.begin()));
   text.remove_prefix(std::min(line.size() + 1, text.size()));
   return trimmed(line);
 }
@@ -130,7 +136,7 @@ IniFile IniFile::parse(std::string_view text) {
       file.skipped_ = file.skipped_ || !whole;
     } else if (section && equals != std::string_view::npos && equals > 0) {
       const bool first = file.set(*section, trimmed(line.substr(0, equals)),
-                                  trimmed(line.substr(equals + 1), " \t\""));
+                                  trimmed(line.substr(equals + 1), true));
       file.skipped_ = file.skipped_ || !first;
     } else {
       file.skipped_ = true;
@@ -217,7 +223,9 @@ std::size_t hash_of_key(std::size_t section, std::string_view key) {
 }  // namespace
 
 bool IniFile::set(std::size_t section, std::string_view key, std::string_view value) {
-  if (const auto found = find_entry(section, key)) {
+  // A section without a key yet, as most are while they are read, needs no look.
+  const auto found = sections_[section].keys == 0 ? std::nullopt : find_entry(section, key);
+  if (found) {
     Entry& entry = entries_[*found];
     const bool same = entry.text == value;
     entry.text = value;
@@ -225,6 +233,7 @@ bool IniFile::set(std::size_t section, std::string_view key, std::string_view va
   }
   const std::size_t hash = hash_of_key(section, key);
   entries_.push_back(Entry{section, std::string(key), std::string(value), hash});
+  ++sections_[section].keys;
   entry_index_.insert(hash, static_cast<std::uint32_t>(entries_.size() - 1),
                       [&](std::uint32_t each) { return entries_[each].hash; });
   return true;
@@ -254,7 +263,7 @@ std::optional<std::size_t> IniFile::find_section(std::string_view name) const {
 std::size_t IniFile::section_named(std::string_view name) {
   if (const auto found = find_section(name)) return *found;
   const std::size_t hash = hash_of_text(name);
-  sections_.push_back(Section{std::string(name), hash});
+  sections_.push_back(Section{std::string(name), hash, 0});
   section_index_.insert(hash, static_cast<std::uint32_t>(sections_.size() - 1),
                         [&](std::uint32_t each) { return sections_[each].hash; });
   return sections_.size() - 1;

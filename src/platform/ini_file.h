@@ -79,6 +79,7 @@ class IniFile {
   struct Section {
     std::string name;
     std::size_t hash;
+    std::size_t keys;  ///< Ever set, erased ones too.
   };
 
   /// Room for as many sections and keys as the text could have, so that a file of very many does

@@ -33,6 +33,10 @@ std::string shape(int which) {
       return filled([](int number) { return std::to_string(number) + "=1\n"; });
     case 3:
       return filled([](int number) { return "k=" + std::to_string(number) + "\n"; });
+    case 9:
+      return filled([](int number) {
+        return "[s" + std::to_string(number % 1000) + "]\nk" + std::to_string(number) + "=1\n";
+      });
     case 4:
       return std::string(kSize, '=');
     case 5:
@@ -47,9 +51,16 @@ std::string shape(int which) {
 }
 
 constexpr const char* kShapes[] = {
-    "distinct empty headings", "distinct headings with a key", "distinct keys in one section",
-    "one key again and again", "one line of equals signs",     "one long line",
-    "line feeds alone",        "carriage returns alone",       "one line of brackets",
+    "distinct empty headings",
+    "distinct headings with a key",
+    "distinct keys in one section",
+    "one key again and again",
+    "one line of equals signs",
+    "one long line",
+    "line feeds alone",
+    "carriage returns alone",
+    "one line of brackets",
+    "headings again and again, each with a new key",
 };
 
 /// Through the gate, as the game reads each of its files, and asked whole, as a continued island
