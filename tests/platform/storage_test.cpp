@@ -26,6 +26,29 @@ TEST(IniFile, KeepsOrderKeysAndEveryDigit) {
   EXPECT_EQ(IniFile::parse(file.to_text()).read("b", "10", 0), 0.1 + 0.2);
 }
 
+TEST(IniFile, FindsEveryKeyAmongVeryManyAsTheyGrowAndGo) {
+  IniFile file;
+  constexpr int kSections = 3000;
+  for (int number = 0; number < kSections; ++number) {
+    const std::string section = "s" + std::to_string(number % 1000);
+    file.write(section, "k" + std::to_string(number), number);
+  }
+  for (int number = 0; number < kSections; number += 2) {
+    file.erase("s" + std::to_string(number % 1000), "k" + std::to_string(number));
+  }
+  file.write("s0", "k0", -1);
+  const IniFile read = IniFile::parse(file.to_text());
+  for (const IniFile* each : {static_cast<const IniFile*>(&file), &read}) {
+    EXPECT_EQ(each->read("s0", "k0", 0), -1);
+    EXPECT_FALSE(each->has("s2", "k2"));
+    EXPECT_EQ(each->read("s999", "k2999", 0), 2999);
+    EXPECT_EQ(each->read("s1", "k1001", 0), 1001);
+    EXPECT_FALSE(each->has("s1", "k1000"));
+  }
+  EXPECT_THAT(read.to_text(),
+              testing::StartsWith("[s0]\nk0=-1\n[s1]\nk1=1\nk1001=1001\nk2001=2001\n[s3]\n"));
+}
+
 TEST(IniFile, SkipsWhatIsMalformed) {
   const IniFile file = IniFile::parse(
       "stray=1\n[s]\r\n good = 3 \r\nno equals\nnan=nan\ninf=inf\nhuge=1e999\nword=two\n"
