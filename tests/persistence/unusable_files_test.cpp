@@ -359,33 +359,41 @@ TEST(UnusableFiles, AFileThatCannotBeOpenedIsKeptAside) {
   EXPECT_TRUE(stored(files, kProgressFile));
 }
 
+/// The second time, a folder stands at the settings' NAME.bad, so that both copies take the next
+/// number.
 TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
-  const TempDir files;
-  skip_tutorials(files);
-  {
-    TestGame game(files);
-    begin_island(game, kConquestLevel);
-    save_now(game);
-  }
-  const std::string save = files.read(kConquestWorldFile);
-  const std::string settings =
-      with_replaced(files.read(kConquestSettingsFile), "trees=1", "trees=x");
-  files.write(kConquestSettingsFile, settings);
-  // Over two entries: the first keeps a copy and writes the settings back whole.
-  for (int entry = 1; entry <= 2; ++entry) {
-    SCOPED_TRACE(entry);
-    TestGame game(files);
-    continue_island(game, kConquestLevel);
-    game.step(90);
-    EXPECT_FALSE(game.room.exists<Portal>()) << "the island goes on";
-    EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings);
-    EXPECT_EQ(files.read(kept(kConquestWorldFile)), save) << "the save goes with them";
-    EXPECT_FALSE(stored(files, std::string(kConquestSettingsFile) + ".2.bad"));
-    const bool told =
-        std::ranges::count(game.texts(), kept_aside_line(kConquestSettingsFile, false));
-    EXPECT_EQ(told, entry == 1);
-    EXPECT_THAT(game.texts(), Not(Contains(kept_aside_line(kConquestWorldFile))));
-    EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood());
+  for (const bool obstacle : {false, true}) {
+    SCOPED_TRACE(obstacle ? "behind a folder" : "");
+    const TempDir files;
+    skip_tutorials(files);
+    {
+      TestGame game(files);
+      begin_island(game, kConquestLevel);
+      save_now(game);
+    }
+    const std::string save = files.read(kConquestWorldFile);
+    const std::string settings =
+        with_replaced(files.read(kConquestSettingsFile), "trees=1", "trees=x");
+    files.write(kConquestSettingsFile, settings);
+    if (obstacle) std::filesystem::create_directory(files.path(kept(kConquestSettingsFile)));
+    const std::string number = obstacle ? ".2.bad" : ".bad";
+    // Over two entries: the first keeps a copy and writes the settings back whole.
+    for (int entry = 1; entry <= 2; ++entry) {
+      SCOPED_TRACE(entry);
+      TestGame game(files);
+      continue_island(game, kConquestLevel);
+      game.step(90);
+      EXPECT_FALSE(game.room.exists<Portal>()) << "the island goes on";
+      EXPECT_THAT(kept_copies(files, kConquestSettingsFile), testing::ElementsAre(settings));
+      EXPECT_EQ(files.read(std::string(kConquestSettingsFile) + number), settings);
+      EXPECT_EQ(files.read(std::string(kConquestWorldFile) + number), save)
+          << "the save goes with them";
+      const bool told =
+          std::ranges::count(game.texts(), kept_aside_line(kConquestSettingsFile, false));
+      EXPECT_EQ(told, entry == 1);
+      EXPECT_THAT(game.texts(), Not(Contains(kept_aside_line(kConquestWorldFile))));
+      EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood());
+    }
   }
 }
 
