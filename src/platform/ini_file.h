@@ -55,10 +55,6 @@ class IniFile {
   /// Whether the text held bytes that no text file holds: control characters other than tabs and
   /// line ends, or UTF-16 that does not decode.
   bool binary() const { return binary_; }
-  /// Whether the parse passed over anything of the text: a line that is neither blank, a heading
-  /// nor a key and its value, a key under a broken heading or under none, a second and different
-  /// value of a key.
-  bool skipped_anything() const { return skipped_; }
   /// Whether everything that has been read so far was understood: nothing was skipped, and each
   /// value that was asked for as a number was one. With `every_key`, also that each key has been
   /// asked for, so that a rewrite from what was read loses nothing.
@@ -100,6 +96,9 @@ class IniFile {
   HashIndex section_index_;
   HashIndex entry_index_;
   bool binary_ = false;
+  /// The parse passed over something of the text: a line that is neither blank, a heading nor a
+  /// key and its value, a key under a broken heading or under none, a second and different value
+  /// of a key.
   bool skipped_ = false;
   mutable bool met_a_non_number_ = false;
 };

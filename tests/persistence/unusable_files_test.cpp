@@ -359,18 +359,21 @@ TEST(UnusableFiles, AFileThatCannotBeOpenedIsKeptAside) {
   EXPECT_TRUE(stored(files, kProgressFile));
 }
 
+/// A real Conquest island, begun and saved, whose settings the game wrote itself.
+void play_a_conquest_island(const TempDir& files) {
+  skip_tutorials(files);
+  TestGame game(files);
+  begin_island(game, kConquestLevel);
+  save_now(game);
+}
+
 /// The second time, a folder stands at the settings' NAME.bad, so that both copies take the next
 /// number.
 TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
   for (const bool obstacle : {false, true}) {
     SCOPED_TRACE(obstacle ? "behind a folder" : "");
     const TempDir files;
-    skip_tutorials(files);
-    {
-      TestGame game(files);
-      begin_island(game, kConquestLevel);
-      save_now(game);
-    }
+    play_a_conquest_island(files);
     const std::string save = files.read(kConquestWorldFile);
     const std::string settings =
         with_replaced(files.read(kConquestSettingsFile), "trees=1", "trees=x");
@@ -399,12 +402,7 @@ TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
 
 TEST(UnusableFiles, DamagedConquestSettingsAreKeptBesideTheirSave) {
   const TempDir files;
-  skip_tutorials(files);
-  {
-    TestGame game(files);
-    begin_island(game, kConquestLevel);
-    save_now(game);
-  }
+  play_a_conquest_island(files);
   const std::string save = files.read(kConquestWorldFile);
   const std::string settings =
       files.read(kConquestSettingsFile) + std::string(Storage::kLargestFile, ' ');
