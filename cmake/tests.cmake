@@ -16,6 +16,8 @@ add_dependencies(oozeholm-tests audio)
 
 add_test(NAME Window.OpensTheLevelSelectByAClick
   COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh ${PROJECT_BINARY_DIR})
+add_test(NAME Window.ShowsWhyItCannotStartInABox
+  COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/launch_box_test.sh ${PROJECT_BINARY_DIR})
 add_test(NAME Layers.IncludesPointDownward COMMAND ${PROJECT_SOURCE_DIR}/tests/layers_test.sh)
 add_test(NAME CommandLines.RefuseABadFolderAndNameWhatTheyCannotWrite
   COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/command_lines_test.sh ${PROJECT_BINARY_DIR})

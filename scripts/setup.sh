@@ -31,6 +31,7 @@ if [[ ${1:-} == --tests ]]; then
     "xvfb                    program xvfb-run"
     "xauth                   program xauth"
     "xdotool                 program xdotool"
+    "xfonts-base             file share/fonts/X11/misc/7x13.pcf.gz"
     "x11-apps                program xwd"
     "imagemagick             program identify"
     "desktop-file-utils      program desktop-file-validate"

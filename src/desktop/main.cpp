@@ -47,7 +47,8 @@ std::string address_of(WebPage page, const fs::path& assets) {
   return privacy.empty() ? file_url(assets / "pages/privacy.html") : privacy;
 }
 
-void play_game(const std::string& data_dir, bool fullscreen) {
+/// Until the first picture is on the screen, what fails is a launch error. Sets started then.
+void play_game(const std::string& data_dir, bool fullscreen, bool& started) {
   const fs::path assets = find_assets();
   Window window(assets, fullscreen);
   Loudspeaker loudspeaker(assets / "audio");
@@ -64,8 +65,19 @@ void play_game(const std::string& data_dir, bool fullscreen) {
     game.run_frame();
     for (const SoundCommand& command : game.audio.take_commands()) loudspeaker.obey(command);
     window.show(game.draw());
+    started = true;
     std::this_thread::sleep_until(pacer.next_frame(FramePacer::Clock::now()));
   }
+}
+
+/// Says why the game cannot start: on standard error for a terminal, and in a box for a player
+/// who started it from a menu. Without a display there is no box, and the line is all. The box
+/// says what it is about in its text too, for a screen on which windows have no title bar.
+int refuse_launch(const std::string& why) {
+  std::fprintf(stderr, "oozeholm: %s\n", why.c_str());
+  const std::string text = "Oozeholm cannot start:\n" + why;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Oozeholm cannot start", text.c_str(), nullptr);
+  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -81,13 +93,15 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   CLI11_PARSE(options, argc, argv);
   if (const auto why = oozeholm::Storage::unusable_folder(data_dir)) {
-    std::fprintf(stderr, "oozeholm: --data-dir: %s\n", why->c_str());
-    return EXIT_FAILURE;
+    return oozeholm::refuse_launch("--data-dir: " + *why);
   }
 
+  bool started = false;
   try {
-    oozeholm::play_game(data_dir, fullscreen);
+    oozeholm::play_game(data_dir, fullscreen, started);
   } catch (const std::exception& error) {
+    if (!started) return oozeholm::refuse_launch(error.what());
+    // A fault once the game is on the screen is not one that the player can mend.
     std::fprintf(stderr, "oozeholm: %s\n", error.what());
     return EXIT_FAILURE;
   }

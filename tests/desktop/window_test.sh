@@ -13,9 +13,12 @@ fail() {
   exit 1
 }
 
+# Runs a command that must fail with that status, saying why.
 refuses() {
-  local said
-  said=$("$@" 2>&1) && fail "should have failed: $*"
+  local wanted=$1 said status=0
+  shift
+  said=$("$@" 2>&1) || status=$?
+  ((status == wanted)) || fail "exited $status, not $wanted: $*"
   [[ -n $said ]] || fail "failed without a word: $*"
 }
 
@@ -32,10 +35,9 @@ wait_for() {
   fail "the window never looked like $(basename "$1")"
 }
 
-refuses "$build/oozeholm" --no-such-flag
-refuses env -u DISPLAY -u WAYLAND_DISPLAY timeout --preserve-status 20 "$build/oozeholm" --data-dir "$work"
-cp "$build/oozeholm" "$work/alone"
-refuses timeout --preserve-status 20 "$work/alone" --data-dir "$work"
+# A flag is a terminal's business: no box for it. Without a display there is no box either.
+refuses 109 timeout 20 "$build/oozeholm" --no-such-flag
+refuses 1 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$build/oozeholm" --data-dir "$work"
 
 "$build/oozeholm-drive" --data-dir "$work" >/dev/null <<COMMANDS
 step 2

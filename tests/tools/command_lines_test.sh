@@ -7,6 +7,8 @@ status=0
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/plain"
+# The game shows a launch error in a box too, which would wait for a click on a display.
+unset DISPLAY WAYLAND_DISPLAY
 
 # Runs a command, and checks its exit status and the line it leaves on standard error.
 expect() {
