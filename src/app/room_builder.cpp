@@ -6,7 +6,6 @@
 #include "frontend/level_select/level_select.h"
 #include "frontend/title/title_screen.h"
 #include "generator/conquest.h"
-#include "generator/settings.h"
 #include "islands/campaign.h"
 #include "islands/island_file.h"
 #include "map/controller/map_controller.h"
@@ -17,14 +16,14 @@ namespace {
 
 void build_campaign_island(Game& game, int level) {
   furnish_campaign_island(game, read_island(island_text(level)));
-  game.room.create<MapController>({}, island_hooks());
+  game.room.create<MapController>({}, campaign_island_hooks());
   game.seed_from_clock();
 }
 
 void build_conquest_island(Game& game) {
-  load_or_store_conquest_settings(game);
+  IslandHooks hooks = conquest_island_hooks(game);
   furnish_conquest_island(game);
-  game.room.create<MapController>({}, island_hooks());
+  game.room.create<MapController>({}, std::move(hooks));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage.h"
+
 namespace oozeholm {
 
 class IniFile;
@@ -31,26 +33,32 @@ inline constexpr std::string_view kSavedLevelKey = "currentlevel";
 /// The level that a campaign world save is of, if it names one that can be saved: 2 to 6.
 std::optional<int> saved_campaign_level(const IniFile& file);
 
-/// The words for what the file holds, to begin a sentence.
+/// The most letters that a line about a file may have, for the strips in which lines are shown.
+inline constexpr std::size_t kLongestFileLine = 68;
+
+/// The words for what the file holds, within a sentence.
 constexpr std::string_view what_it_holds(std::string_view file) {
-  if (file == kProgressFile) return "Your campaign progress";
-  if (file == kCampaignWorldFile) return "The saved campaign island";
-  if (file == kConquestAdviceFile) return "The king's advice switch";
-  return "The saved Conquest island";
+  if (file == kProgressFile) return "your progress";
+  if (file == kCampaignWorldFile) return "the saved campaign island";
+  if (file == kConquestAdviceFile) return "the king's advice switch";
+  return "the saved Conquest island";
 }
 
+/// The same, to begin a sentence.
+std::string what_it_holds_first(std::string_view file);
+
 /// What the player is told of a file that the game kept aside: whole, for one that it could not
-/// use, or as a copy, for one that it used in part.
-inline std::string kept_aside_line(std::string_view file, bool whole = true) {
-  if (whole) return std::string(what_it_holds(file)) + " could not be read and was kept aside.";
-  if (file == kProgressFile)
-    return "Part of your campaign progress could not be read; a copy is kept.";
-  if (file == kConquestSettingsFile)
-    return "This island's settings were damaged. A copy is kept; play goes on.";
-  if (file == kConquestAdviceFile)
-    return "Part of the king's advice switch could not be read; a copy is kept.";
-  return "Part of this island's save could not be read; a copy is kept.";
-}
+/// use or that another program changed while the game had it, or as a copy, for one that it used
+/// in part. Where it fits, the line names the copy.
+std::string kept_aside_line(const KeptFile& kept);
+
+/// The Conquest settings speak of the island that was made from them.
+inline constexpr std::string_view kSettingsCopiedLine =
+    "This island's settings were damaged. A copy is kept; play goes on.";
+inline constexpr std::string_view kSettingsLostIslandLine =
+    "Damaged settings: this island starts afresh. Both files are kept.";
+inline constexpr std::string_view kSettingsNewIslandLine =
+    "Damaged settings: this island starts afresh. A copy is kept.";
 
 /// The two files of a Conquest island are one to the player.
 inline void add_once(std::vector<std::string>& lines, std::string line) {

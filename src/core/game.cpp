@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include "core/files.h"
+
 #include <utility>
 
 namespace oozeholm {
@@ -9,6 +11,8 @@ Game::Game(Host host, RoomBuilder build_room)
       storage(host.data_dir),
       host_(std::move(host)),
       build_room_(std::move(build_room)) {
+  // A Conquest save is of the land that its settings' seed makes.
+  storage.keep_together(kConquestWorldFile, kConquestSettingsFile);
   enter_afresh(RoomId::rm_mainmenu);
   for (Instance& instance : room.all<Instance>()) instance.game_start(*this);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/globals.h"
+#include "core/notices.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/pointer.h"
@@ -62,6 +63,8 @@ class Game {
   Pointer pointer;
   Audio audio;
   Storage storage;
+  /// What the player is still to be told of the files, from one room to the next.
+  Notices notices;
   Random random;
   /// For what is only seen or heard, so that it cannot change the course of play.
   Random show_random;

@@ -62,7 +62,7 @@ void write_progress_file(Game& game) {
 
 void reset_progress(Game& game) {
   game.globals.progress = {};
-  if (!game.storage.exists(kProgressFile)) return;
+  if (!game.storage.usable(kProgressFile)) return;
   IniFile file = progress_file(game.storage);
   for_each_value(game.globals.progress, [&](std::string_view section, std::string_view key, int) {
     file.erase(section, key);

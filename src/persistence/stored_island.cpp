@@ -1,27 +1,18 @@
 #include "persistence/stored_island.h"
 
+#include <memory>
+
 #include "core/files.h"
 #include "core/game.h"
 #include "map/extras/portal.h"
+#include "persistence/conquest_settings.h"
 #include "persistence/world_file.h"
 #include "platform/ini_file.h"
 
 namespace oozeholm {
 namespace {
 
-/// A flag of the Conquest settings that is 0 on a new island, and 1 from its first entry on.
-struct EntryFlag {
-  std::string_view section;
-  std::string_view key;
-  int fallback;
-};
-
-constexpr EntryFlag kTreesWereCut{"deletetrees", "trees", 1};
-constexpr EntryFlag kWasEntered{"deleteexistingarmiesandbuildings", "exists", 0};
-/// 1 on a new island, and 0 once the map has opened it.
-constexpr EntryFlag kNewIslandFlag{"newlevel", "level", 1};
-
-bool on_conquest(const Game& game) { return game.globals.currentlevel == kConquestLevel; }
+using Settings = std::shared_ptr<ConquestSettings>;
 
 /// Whether the save can be laid over the island. One that cannot is set aside, so that it is not
 /// lost to the next save or deletion.
@@ -45,49 +36,36 @@ std::optional<IniFile> campaign_save(Game& game) {
   return file;
 }
 
-/// Both flags are read, and the file judged, before the settings are written again, so that what is
-/// set aside is what was there. Both flags are 1 on an island that was entered before, whose save
-/// is judged in frame 2, the first time it is looked at. Its settings go along with a save that is
-/// kept aside, for their seed makes the land that the save was of.
-std::optional<IniFile> conquest_save(Game& game, const EntryFlag& flag) {
-  Storage& storage = game.storage;
-  IniFile settings = storage.load(kConquestSettingsFile);
-  const auto is_set = [&](const EntryFlag& each) {
-    return settings.read(each.section, each.key, each.fallback) == 1;
-  };
+/// The save is judged before the flag is written, so that the flags say whether it is of an island
+/// entered before. Both are 1 on such an island, whose save is judged in frame 2, the first time
+/// it is looked at. Its settings go along with a save that is kept aside, for their seed makes
+/// the land that the save was of.
+std::optional<IniFile> conquest_save(Game& game, ConquestSettings& settings,
+                                     ConquestSettings::Flag flag) {
   // A new island has no save, and one whose towns stand elsewhere is of an island that the seed
   // no longer makes.
-  const bool entered_before = is_set(kTreesWereCut) && is_set(kWasEntered);
-  std::optional<IniFile> file = storage.open(
-      kConquestWorldFile,
-      [&](const IniFile& read) {
-        return entered_before && usable(game, read) && towns_fit_island(game, read)
-                   ? Verdict::kUse
-                   : Verdict::kRefuse;
-      },
-      kConquestSettingsFile);
-  settings.write(flag.section, flag.key, 1);
-  storage.save(kConquestSettingsFile, settings);
+  std::optional<IniFile> file = game.storage.open(kConquestWorldFile, [&](const IniFile& read) {
+    return settings.entered_before() && usable(game, read) && towns_fit_island(game, read)
+               ? Verdict::kUse
+               : Verdict::kRefuse;
+  });
+  settings.set(game, flag);
   return file;
 }
 
-std::optional<IniFile> save_to_continue(Game& game, const EntryFlag& conquest_flag) {
-  return on_conquest(game) ? conquest_save(game, conquest_flag) : campaign_save(game);
-}
-
-void bring_back_stumps(Game& game) {
-  if (const auto file = save_to_continue(game, kTreesWereCut)) restore_cut_trees(game, *file);
+std::optional<IniFile> save_to_continue(Game& game, const Settings& settings,
+                                        ConquestSettings::Flag flag) {
+  return settings ? conquest_save(game, *settings, flag) : campaign_save(game);
 }
 
 /// Whatever of the save the island did not read back is kept, before the first save replaces it.
-void continue_or_start_afresh(Game& game) {
-  if (const auto file = save_to_continue(game, kWasEntered)) {
+void continue_or_start_afresh(Game& game, const Settings& settings) {
+  if (const auto file = save_to_continue(game, settings, ConquestSettings::Flag::kWasEntered)) {
     restore_world(game, *file);
-    if (file->understood(true)) return;
-    const bool conquest = on_conquest(game);
-    game.storage.keep_a_copy(conquest ? kConquestWorldFile : kCampaignWorldFile,
-                             conquest ? kConquestSettingsFile : std::string_view());
-  } else if (on_conquest(game)) {
+    if (!file->understood(true)) {
+      game.storage.keep_a_copy(settings ? kConquestWorldFile : kCampaignWorldFile);
+    }
+  } else if (settings) {
     bring_king_through_portal(game);
   } else {
     // The head start and the king's opening advice come only when there is no such file.
@@ -95,23 +73,36 @@ void continue_or_start_afresh(Game& game) {
   }
 }
 
-/// A Conquest island's flags are written at its entry. If that failed, they are written again
-/// with its save, until they are on the disk.
-void save_world(Game& game) {
-  if (on_conquest(game) && game.storage.write_failure(kConquestSettingsFile)) {
-    IniFile settings = game.storage.load(kConquestSettingsFile);
-    for (const EntryFlag& flag : {kTreesWereCut, kWasEntered}) {
-      settings.write(flag.section, flag.key, 1);
-    }
-    settings.write(kNewIslandFlag.section, kNewIslandFlag.key, 0);
-    game.storage.save(kConquestSettingsFile, settings);
-  }
-  game.storage.save_in_background(on_conquest(game) ? kConquestWorldFile : kCampaignWorldFile,
+/// A Conquest island's settings go with each of its saves where they are not on the disk as they
+/// were last written.
+void save_world(Game& game, const Settings& settings) {
+  if (settings) settings->make_good(game);
+  game.storage.save_in_background(settings ? kConquestWorldFile : kCampaignWorldFile,
                                   world_as_text(game));
+}
+
+IslandHooks hooks_with(Settings settings) {
+  return {
+      .restore_cut_trees =
+          [settings](Game& game) {
+            const auto file =
+                save_to_continue(game, settings, ConquestSettings::Flag::kTreesWereCut);
+            if (settings) settings->tell_of_damage(game, file.has_value());
+            if (file) restore_cut_trees(game, *file);
+          },
+      .restore_world = [settings](Game& game) { continue_or_start_afresh(game, settings); },
+      .save_world = [settings](Game& game) { save_world(game, settings); },
+      .take_new_island_flag =
+          [settings](Game& game) { return settings && settings->take_new_island_flag(game); },
+  };
 }
 
 }  // namespace
 
-IslandHooks island_hooks() { return {bring_back_stumps, continue_or_start_afresh, save_world}; }
+IslandHooks campaign_island_hooks() { return hooks_with(nullptr); }
+
+IslandHooks conquest_island_hooks(Game& game) {
+  return hooks_with(std::make_shared<ConquestSettings>(game));
+}
 
 }  // namespace oozeholm

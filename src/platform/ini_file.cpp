@@ -115,20 +115,24 @@ IniFile IniFile::parse(std::string_view text) {
   if (text.starts_with(kLittleEndianMark) || text.starts_with(kBigEndianMark)) {
     decoded = from_utf16(text.substr(2), text.starts_with(kBigEndianMark));
     if (!decoded) {
-      file.binary_ = true;
+      file.binary_ = file.skipped_ = true;
       return file;
     }
     text = *decoded;
   }
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  file.binary_ = !is_text(text);
   file.reserve_for(text);
   std::optional<std::size_t> section;
   while (!text.empty()) {
     const std::string_view line = take_line(text);
     const auto equals = line.find('=');
     if (line.empty()) continue;
-    if (line.starts_with('[')) {
+    if (!is_text(line)) {
+      // A heading with such bytes breaks off its section as a broken one does.
+      if (line.starts_with('[')) section.reset();
+      file.binary_ = true;
+      file.skipped_ = true;
+    } else if (line.starts_with('[')) {
       // The keys under a broken heading must not overwrite those of the section before it.
       const bool whole = line.size() > 2 && line.ends_with(']');
       section =

@@ -52,9 +52,10 @@ class IniFile {
   void write(std::string_view section, std::string_view key, double value);
   void erase(std::string_view section, std::string_view key);
 
-  /// Whether the text held bytes that no text file holds: control characters other than tabs and
-  /// line ends, or UTF-16 that does not decode.
-  bool binary() const { return binary_; }
+  /// Whether not a line of the text could be read, since it holds bytes that no text file holds:
+  /// control characters other than tabs and line ends, or UTF-16 that does not decode. A line with
+  /// such bytes is passed over like any other that makes no sense, and the rest is read.
+  bool unreadable() const { return binary_ && entries_.empty(); }
   /// Whether everything that has been read so far was understood: nothing was skipped, and each
   /// value that was asked for as a number was one. With `every_key`, also that each key has been
   /// asked for, so that a rewrite from what was read loses nothing.
@@ -95,10 +96,11 @@ class IniFile {
   std::vector<Entry> entries_;
   HashIndex section_index_;
   HashIndex entry_index_;
+  /// The text held bytes of no text.
   bool binary_ = false;
   /// The parse passed over something of the text: a line that is neither blank, a heading nor a
-  /// key and its value, a key under a broken heading or under none, a second and different value
-  /// of a key.
+  /// key and its value, a line with bytes of no text, a key under a broken heading or under none,
+  /// a second and different value of a key.
   bool skipped_ = false;
   mutable bool met_a_non_number_ = false;
 };

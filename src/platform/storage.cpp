@@ -1,7 +1,6 @@
 #include "platform/storage.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +10,10 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <future>
+#include <limits>
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "platform/ini_file.h"
@@ -38,6 +39,26 @@ void report(const Failure& failure, const char* action) {
                failure.error.message().c_str());
 }
 
+/// Closes the descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+  int get() const { return number_; }
+  /// The error of closing it, which can be the first word of a failed write.
+  std::error_code close_now() {
+    const int number = std::exchange(number_, -1);
+    return close(number) == 0 ? std::error_code() : last_error();
+  }
+
+ private:
+  int number_;
+};
+
 /// Whatever stands at the draft's name, but a folder, is removed: a draft that a crash left, or a
 /// link or a pipe that would turn the write elsewhere or hold it up for good.
 std::error_code clear_draft(const std::string& draft) {
@@ -49,19 +70,21 @@ std::error_code clear_draft(const std::string& draft) {
   return unlink(draft.c_str()) == 0 ? std::error_code() : last_error();
 }
 
-/// Returns once the text is on the disk, in a file made new for it.
-std::error_code write_through(const std::string& path, const std::string& text) {
-  const int descriptor =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (descriptor < 0) return last_error();
+/// Writes a file that was not there before, and returns once the text is on the disk. Whatever
+/// stands at the name already, a link included, is left alone; a file begun and not finished is
+/// removed again, so that a failure leaves nothing behind.
+std::error_code write_new_file(const std::string& path, std::string_view text) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (file.get() < 0) return last_error();
   std::error_code error;
   for (std::size_t written = 0; written < text.size() && !error;) {
-    const ssize_t step = ::write(descriptor, text.data() + written, text.size() - written);
+    const ssize_t step = ::write(file.get(), text.data() + written, text.size() - written);
     if (step < 0 && errno != EINTR) error = last_error();
     if (step > 0) written += static_cast<std::size_t>(step);
   }
-  if (!error && fsync(descriptor) != 0) error = last_error();
-  if (close(descriptor) != 0 && !error) error = last_error();
+  if (!error && fsync(file.get()) != 0) error = last_error();
+  if (const std::error_code closing = file.close_now(); !error) error = closing;
+  if (error) unlink(path.c_str());
   return error;
 }
 
@@ -73,10 +96,7 @@ std::optional<Failure> replace_file(const fs::path& path, const std::string& tex
     if (error) return Failure{error, path.parent_path().string()};
   }
   if ((error = clear_draft(draft))) return Failure{error, draft};
-  if ((error = write_through(draft, text))) {
-    unlink(draft.c_str());
-    return Failure{error, draft};
-  }
+  if ((error = write_new_file(draft, text))) return Failure{error, draft};
   fs::rename(draft, path, error);
   if (!error) return std::nullopt;
   unlink(draft.c_str());
@@ -90,7 +110,7 @@ std::string system_words(const std::error_code& error) {
   return reason;
 }
 
-/// Why a save failed, as the player is to read it.
+/// Why a save or a copy failed, as the player is to read it.
 std::string plain_words(const std::error_code& error) {
   using enum std::errc;
   if (error == no_space_on_device || error.value() == EDQUOT) return "the disk is full";
@@ -103,43 +123,87 @@ std::string plain_words(const std::error_code& error) {
     return "something is in the way";
   }
   if (error == no_such_file_or_directory) return "its folder is missing";
+  if (error == not_enough_memory) return "the computer ran out of memory";
   return system_words(error);
 }
 
-/// Of a file that could not be kept aside, and so may not be replaced.
-constexpr std::string_view kHeldWords = "the old file is in the way";
-
-bool is_file(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
+/// Of a file that could not be kept aside since every name for a copy of it is taken.
+constexpr std::string_view kNoFreeNameWords = "no name is left for its copy";
+/// Of a save larger than the game reads back.
+constexpr std::string_view kTooLargeWords = "it has grown too large";
 
 /// Anything at all there, a dangling link included.
 bool taken(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-/// Of any size, without reading either whole.
-bool same_bytes(const fs::path& one, const fs::path& other) {
-  std::error_code error;
-  if (!is_file(one) || !is_file(other) ||
-      fs::file_size(one, error) != fs::file_size(other, error) || error) {
-    return false;
+enum class Reading { kMissing, kUnusable, kRead };
+
+/// The bytes of a plain file, the one a link leads to included, unless it is not there, is larger
+/// than `limit` or cannot be read. What is at the name is never waited for: a pipe is not read.
+Reading read_bytes(const std::string& path, std::string& bytes, struct stat& status,
+                   std::uintmax_t limit = Storage::kLargestFile) {
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Reading::kMissing
+                                                                 : Reading::kUnusable;
   }
-  std::ifstream first(one, std::ios::binary);
-  std::ifstream second(other, std::ios::binary);
-  std::array<char, 1 << 16> a;
-  std::array<char, 1 << 16> b;
-  while (first && second) {
-    first.read(a.data(), a.size());
-    second.read(b.data(), b.size());
-    if (first.gcount() != second.gcount() ||
-        !std::equal(a.begin(), a.begin() + first.gcount(), b.begin())) {
-      return false;
-    }
+  if (fstat(file.get(), &status) != 0) return Reading::kUnusable;
+  if (!S_ISREG(status.st_mode)) return Reading::kMissing;
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return Reading::kUnusable;
+  bytes.clear();
+  std::array<char, 1 << 16> block;
+  for (;;) {
+    const ssize_t step = ::read(file.get(), block.data(), block.size());
+    if (step < 0 && errno == EINTR) continue;
+    if (step < 0) return Reading::kUnusable;
+    if (step == 0) break;
+    bytes.append(block.data(), static_cast<std::size_t>(step));
+    if (bytes.size() > limit) return Reading::kUnusable;
   }
-  return first.eof() && second.eof();
+  return Reading::kRead;
+}
+
+Reading read_bytes(const std::string& path, std::string& bytes) {
+  struct stat status {};
+  return read_bytes(path, bytes, status);
+}
+
+/// Whether a plain file stands at `kept` with the bytes of `path`.
+bool same_bytes(const fs::path& path, const fs::path& kept) {
+  struct stat status {};
+  if (lstat(kept.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::string one;
+  std::string other;
+  struct stat ignored {};
+  const auto limit = static_cast<std::uintmax_t>(status.st_size);
+  return read_bytes(path, one, ignored, limit) == Reading::kRead &&
+         read_bytes(kept, other, ignored, limit) == Reading::kRead && one == other;
+}
+
+/// A copy under a name where nothing stood, or nothing at all.
+std::error_code copy_to_new_file(const fs::path& from, const fs::path& to) {
+  std::string bytes;
+  struct stat ignored {};
+  switch (read_bytes(from, bytes, ignored, std::numeric_limits<std::uintmax_t>::max())) {
+    case Reading::kMissing:
+      return std::make_error_code(std::errc::no_such_file_or_directory);
+    case Reading::kUnusable:
+      return std::make_error_code(std::errc::io_error);
+    case Reading::kRead:
+      return write_new_file(to, bytes);
+  }
+  return {};
+}
+
+/// Moves the file to a name where nothing stands, and never over anything.
+std::error_code move_to_free_name(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return last_error();
+  // A file system that cannot refuse to replace: the name was free a moment ago.
+  if (taken(to)) return std::make_error_code(std::errc::file_exists);
+  return rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : last_error();
 }
 
 /// NAME.bad for the first copy, NAME.2.bad for the second, and so on.
@@ -148,21 +212,8 @@ fs::path kept_path(const fs::path& path, int number) {
   return number == 1 ? stem + ".bad" : stem + "." + std::to_string(number) + ".bad";
 }
 
-enum class Reading { kMissing, kUnusable, kRead };
-
-/// The bytes of the file, unless it is not there, too large or cannot be read.
-Reading read_bytes(const fs::path& path, std::string& bytes) {
-  if (!is_file(path)) return Reading::kMissing;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > Storage::kLargestFile) return Reading::kUnusable;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return Reading::kUnusable;
-  bytes.resize(Storage::kLargestFile + 1);
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed || bytes.size() > Storage::kLargestFile ? Reading::kUnusable : Reading::kRead;
+std::int64_t nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 }  // namespace
@@ -171,21 +222,34 @@ struct Storage::Background {
   std::future<void> save;
 };
 
+struct Storage::Keep {
+  static Keep failed(std::error_code error) { return {error, false, {}, false}; }
+  static Keep found(std::string copy) { return {{}, false, std::move(copy), false}; }
+  static Keep made(std::string copy) { return {{}, false, std::move(copy), true}; }
+
+  std::error_code error;
+  bool no_free_name = false;
+  std::string copy;       ///< The copy's name in the folder.
+  bool made_new = false;  ///< Rather than found already there.
+};
+
 std::optional<std::string> Storage::unusable_folder(const std::string& folder) {
   if (folder.empty()) return "no folder is named";
   // The nearest of the folder and those above it that is there must be a folder.
   for (fs::path path = fs::path(folder).lexically_normal(); !path.empty();
        path = path.parent_path()) {
+    const std::string named = path == fs::path(folder).lexically_normal() ? folder : path.string();
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
+      // A link to nothing cannot be made into a folder: a write would make its target instead.
+      if (fs::is_symlink(fs::symlink_status(path, error))) return named + " is a link to nothing";
       if (path == path.parent_path()) break;
       continue;
     }
     if (error) return system_words(error);
     if (fs::is_directory(status)) return std::nullopt;
-    return (path == fs::path(folder).lexically_normal() ? folder : path.string()) +
-           " is not a folder";
+    return named + " is not a folder";
   }
   return std::nullopt;
 }
@@ -195,62 +259,90 @@ Storage::Storage(std::string folder)
 
 Storage::~Storage() { finish_saving(); }
 
-std::optional<IniFile> Storage::open(std::string_view name, const Judge& judge,
-                                     std::string_view companion) {
+void Storage::keep_together(std::string_view one, std::string_view other) {
+  companions_.insert_or_assign(std::string(one), std::string(other));
+  companions_.insert_or_assign(std::string(other), std::string(one));
+}
+
+std::optional<IniFile> Storage::open(std::string_view name, const Judge& judge) {
   std::string bytes;
-  const Reading reading = read_bytes(path_of(name), bytes);
+  struct stat status {};
+  const Reading reading = read_bytes(path_once_saved(name), bytes, status);
   if (reading == Reading::kMissing) {
     held_.erase(std::string(name));
+    note_seen(name, std::nullopt);
     return std::nullopt;
   }
+  note_seen(name, stamp_of(status));
   std::optional<IniFile> file;
   if (reading == Reading::kRead) file = IniFile::parse(bytes);
-  const Verdict verdict = !file || file->binary() ? Verdict::kRefuse : judge(*file);
+  const Verdict verdict = !file || file->unreadable() ? Verdict::kRefuse : judge(*file);
   if (verdict == Verdict::kRefuse) {
-    keep(name, true, companion);
+    keep(name, Keeping::kRefused);
     return std::nullopt;
   }
-  if (verdict == Verdict::kUseAndCopy) {
-    keep(name, false, companion);
-  } else {
-    held_.erase(std::string(name));
-  }
+  if (verdict == Verdict::kUseAndCopy) keep(name, Keeping::kCopied);
   return file;
 }
 
-void Storage::keep_a_copy(std::string_view name, std::string_view companion) {
-  if (is_file(path_of(name))) keep(name, false, companion);
+void Storage::keep_a_copy(std::string_view name) {
+  if (stamp_of(path_once_saved(name))) keep(name, Keeping::kCopied);
 }
 
-bool Storage::exists(std::string_view name) const {
+bool Storage::usable(std::string_view name) const {
+  const bool there = stamp_of(path_once_saved(name)).has_value();
   const auto held = held_.find(name);
-  return is_file(path_of(name)) && (held == held_.end() || !held->second.whole);
+  return there && (held == held_.end() || held->second != Keeping::kRefused);
+}
+
+bool Storage::as_last_seen(std::string_view name) const {
+  const std::optional<Stamp> now = stamp_of(path_once_saved(name));
+  return now && !changed_since_seen(name, *now);
 }
 
 IniFile Storage::load(std::string_view name) const {
   std::string bytes;
-  if (read_bytes(path_of(name), bytes) != Reading::kRead) return {};
+  if (read_bytes(path_once_saved(name), bytes) != Reading::kRead) return {};
   return IniFile::parse(bytes);
 }
 
 bool Storage::save(std::string_view name, const IniFile& file) {
-  return clear_to_change(name) && replace(path_of(name), file.to_text());
+  const std::string text = file.to_text();
+  return fits(name, text) && clear_to_change(name, true) && replace(path_once_saved(name), text);
 }
 
 void Storage::save_in_background(std::string_view name, std::string text) {
-  if (!clear_to_change(name)) return;
-  background_->save =
-      std::async(std::launch::async, [this, path = path_of(name), text = std::move(text)] {
-        try {
-          replace(path, text);
-        } catch (const std::exception& error) {
-          std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
-          record_failure(fs::path(path).filename().string(), error.what());
-        } catch (...) {
-          std::fprintf(stderr, "oozeholm: cannot write %s\n", path.c_str());
-          record_failure(fs::path(path).filename().string(), "the save was cut short");
-        }
-      });
+  if (!fits(name, text) || !clear_to_change(name, true)) return;
+  const std::string path = path_once_saved(name);
+  try {
+    background_->save = std::async(std::launch::async, [this, path, text = std::move(text)] {
+      // The player reads what went wrong in words of the game's, standard error in the library's.
+      const std::string file = fs::path(path).filename().string();
+      try {
+        replace(path, text);
+      } catch (const std::bad_alloc& error) {
+        std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
+        record_failure(file, "the computer ran out of memory");
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
+        record_failure(file, "the save was cut short");
+      } catch (...) {
+        std::fprintf(stderr, "oozeholm: cannot write %s\n", path.c_str());
+        record_failure(file, "the save was cut short");
+      }
+    });
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "oozeholm: cannot start saving %s: %s\n", path.c_str(), error.what());
+    record_failure(name, "the save could not be started");
+  }
+}
+
+bool Storage::fits(std::string_view name, const std::string& text) {
+  if (text.size() <= kLargestFile) return true;
+  std::fprintf(stderr, "oozeholm: cannot write %s: %zu bytes are more than the %ju it reads back\n",
+               path_once_saved(name).c_str(), text.size(), kLargestFile);
+  record_failure(name, std::string(kTooLargeWords));
+  return false;
 }
 
 bool Storage::replace(const std::string& path, const std::string& text) {
@@ -261,102 +353,150 @@ bool Storage::replace(const std::string& path, const std::string& text) {
     record_failure(name, plain_words(failure->error));
     return false;
   }
-  const std::scoped_lock lock(failures_lock_);
+  const std::optional<Stamp> written = stamp_of(path);
+  const std::scoped_lock lock(lock_);
   failures_.erase(name);
+  seen_.insert_or_assign(name, written);
   return true;
 }
 
-bool Storage::discard(std::string_view name, std::string_view companion) {
-  if (!clear_to_change(name)) return false;
-  const std::string path = path_of(name);
+bool Storage::discard(std::string_view name) {
+  if (!clear_to_change(name, false)) return false;
+  const std::string path = path_once_saved(name);
   std::string bytes;
   const Reading reading = read_bytes(path, bytes);
   if (reading == Reading::kMissing) return true;
   if (reading == Reading::kUnusable || !IniFile::parse(bytes).all_numbers()) {
-    return keep(name, true, companion);
+    return keep(name, Keeping::kRefused);
   }
   std::error_code error;
   fs::remove(path, error);
-  if (error) report({error, path}, "delete");
-  return !error;
-}
-
-bool Storage::clear_to_change(std::string_view name) {
-  const auto held = held_.find(name);
-  if (held == held_.end()) return true;
-  const Held how = held->second;
-  if (!is_file(path_of(name))) {
-    held_.erase(held);
-    return true;
-  }
-  if (keep(name, how.whole, how.companion)) return !how.whole || !is_file(path_of(name));
-  return false;
-}
-
-bool Storage::keep(std::string_view name, bool whole, std::string_view companion) {
-  std::string kept_as;
-  bool made_new = false;
-  const std::error_code error = keep_under_free_name(name, whole, companion, kept_as, made_new);
   if (error) {
-    report({error, path_of(name)}, "keep aside");
-    held_.insert_or_assign(std::string(name), Held{whole, std::string(companion)});
-    record_failure(name, std::string(kHeldWords));
+    report({error, path}, "delete");
     return false;
   }
-  held_.erase(std::string(name));
-  // A copy made before, in this launch, has been told of already.
-  if (told_.insert(kept_as).second || made_new) kept_.push_back({std::string(name), whole});
+  note_seen(name, std::nullopt);
   return true;
 }
 
-std::error_code Storage::keep_under_free_name(std::string_view name, bool whole,
-                                              std::string_view companion, std::string& kept_as,
-                                              bool& made_new) {
-  const fs::path path = path_of(name);
-  const std::optional<fs::path> partner = companion.empty() || !is_file(path_of(companion))
-                                              ? std::nullopt
-                                              : std::optional(path_of(companion));
-  std::error_code error;
+bool Storage::clear_to_change(std::string_view name, bool replacing) {
+  const std::string path = path_once_saved(name);
+  const std::optional<Stamp> now = stamp_of(path);
+  if (!now) {
+    // Nothing is there to be lost.
+    held_.erase(std::string(name));
+    return true;
+  }
+  const bool changed = replacing && changed_since_seen(name, *now);
+  const auto held = held_.find(name);
+  if (held == held_.end() && !changed) return true;
+  Keeping how = changed ? Keeping::kChanged : Keeping::kCopied;
+  if (held != held_.end()) how = std::max(how, held->second);
+  return keep(name, how) && (how != Keeping::kRefused || !stamp_of(path));
+}
+
+bool Storage::keep(std::string_view name, Keeping how) {
+  // What changed is copied, so that the file stays in place until the save replaces it.
+  const Keep kept = keep_under_free_name(name, how == Keeping::kRefused);
+  if (kept.error || kept.no_free_name) {
+    const std::string path = path_once_saved(name);
+    if (kept.no_free_name) {
+      std::fprintf(stderr, "oozeholm: cannot keep aside %s: every name for a copy is taken\n",
+                   path.c_str());
+    } else {
+      report({kept.error, path}, "keep aside");
+    }
+    const auto held = held_.find(name);
+    held_.insert_or_assign(std::string(name),
+                           held == held_.end() ? how : std::max(how, held->second));
+    record_failure(name,
+                   kept.no_free_name ? std::string(kNoFreeNameWords) : plain_words(kept.error));
+    return false;
+  }
+  held_.erase(std::string(name));
+  if (how == Keeping::kRefused) note_seen(name, std::nullopt);
+  // A copy made before, in this launch, has been told of already.
+  if (told_.insert(kept.copy).second || kept.made_new) {
+    kept_.push_back({std::string(name), how, kept.copy});
+  }
+  return true;
+}
+
+Storage::Keep Storage::keep_under_free_name(std::string_view name, bool whole) const {
+  const fs::path path = path_once_saved(name);
+  const auto companion = companions_.find(name);
+  const std::optional<fs::path> partner =
+      companion == companions_.end() || !stamp_of(path_once_saved(companion->second))
+          ? std::nullopt
+          : std::optional(path_once_saved(companion->second));
   for (int number = 1; number <= kMostKeptCopies; ++number) {
     const fs::path kept = kept_path(path, number);
+    const std::string copy = kept.filename().string();
     const std::optional<fs::path> partner_kept =
         partner ? std::optional(kept_path(*partner, number)) : std::nullopt;
     // The same bytes kept before need no second copy, nor does their companion.
     if (same_bytes(path, kept)) {
-      kept_as = kept.string();
-      if (whole) fs::remove(path, error);
-      return error;
+      if (whole && unlink(path.c_str()) != 0) return Keep::failed(last_error());
+      return Keep::found(copy);
     }
     if (taken(kept) || (partner_kept && taken(*partner_kept))) continue;
     if (partner) {
-      fs::copy_file(*partner, *partner_kept, fs::copy_options::none, error);
-      if (error) return error;
+      const std::error_code error = copy_to_new_file(*partner, *partner_kept);
+      if (error == std::errc::file_exists) continue;
+      if (error) return Keep::failed(error);
     }
-    if (whole) {
-      fs::rename(path, kept, error);
-    } else {
-      fs::copy_file(path, kept, fs::copy_options::none, error);
-    }
-    if (error && partner_kept) {
-      std::error_code ignored;
-      fs::remove(*partner_kept, ignored);
-    }
-    kept_as = kept.string();
-    made_new = !error;
-    return error;
+    const std::error_code error =
+        whole ? move_to_free_name(path, kept) : copy_to_new_file(path, kept);
+    if (error && partner_kept) unlink(partner_kept->c_str());
+    if (error == std::errc::file_exists) continue;
+    if (error) return Keep::failed(error);
+    return Keep::made(copy);
   }
-  return std::make_error_code(std::errc::file_exists);
+  return {{}, true, {}, false};
 }
 
 void Storage::record_failure(std::string_view name, std::string words) {
-  const std::scoped_lock lock(failures_lock_);
+  const std::scoped_lock lock(lock_);
   failures_.insert_or_assign(std::string(name), std::move(words));
+}
+
+void Storage::note_seen(std::string_view name, std::optional<Stamp> stamp) {
+  const std::scoped_lock lock(lock_);
+  seen_.insert_or_assign(std::string(name), stamp);
+}
+
+bool Storage::changed_since_seen(std::string_view name, const Stamp& now) const {
+  const std::scoped_lock lock(lock_);
+  const auto seen = seen_.find(name);
+  return seen == seen_.end() || seen->second != now;
+}
+
+std::optional<Storage::Stamp> Storage::stamp_of(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return Stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+               nanoseconds(status.st_ctim)};
+}
+
+std::optional<Storage::Stamp> Storage::stamp_of(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return stamp_of(status);
 }
 
 std::vector<KeptFile> Storage::take_kept() { return std::exchange(kept_, {}); }
 
+std::vector<KeptFile> Storage::take_kept(std::string_view name) {
+  std::vector<KeptFile> taken;
+  std::erase_if(kept_, [&](KeptFile& each) {
+    if (each.name != name) return false;
+    taken.push_back(std::move(each));
+    return true;
+  });
+  return taken;
+}
+
 std::optional<std::string> Storage::write_failure(std::string_view name) const {
-  const std::scoped_lock lock(failures_lock_);
+  const std::scoped_lock lock(lock_);
   const auto found = failures_.find(name);
   if (found == failures_.end()) return std::nullopt;
   return found->second;
@@ -364,13 +504,13 @@ std::optional<std::string> Storage::write_failure(std::string_view name) const {
 
 void Storage::forget_failures(std::span<const std::string_view> names) {
   finish_saving();
-  const std::scoped_lock lock(failures_lock_);
+  const std::scoped_lock lock(lock_);
   for (const std::string_view name : names) failures_.erase(std::string(name));
 }
 
 void Storage::remove_drafts(std::span<const std::string_view> names) {
   for (const std::string_view name : names) {
-    const std::string draft = path_of(name) + ".tmp";
+    const std::string draft = path_once_saved(name) + ".tmp";
     if (const std::error_code error = clear_draft(draft);
         error && error != std::errc::is_a_directory) {
       report({error, draft}, "delete");
@@ -387,7 +527,7 @@ void Storage::finish_saving() const {
   }
 }
 
-std::string Storage::path_of(std::string_view name) const {
+std::string Storage::path_once_saved(std::string_view name) const {
   finish_saving();
   return fs::path(folder_) / name;
 }

@@ -1,6 +1,8 @@
 // The folder in which the game keeps its ini files.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace oozeholm {
@@ -25,10 +26,18 @@ enum class Verdict {
   kRefuse,  ///< It is of no use: it is kept aside, and the game goes on as if it were not there.
 };
 
+/// Why a file was kept aside. The later a reason stands, the more it asks.
+enum class Keeping {
+  kCopied,   ///< It is used for what could be read of it, and a copy of it is kept.
+  kChanged,  ///< It changed since the game last read or wrote it: a copy is kept before a save.
+  kRefused,  ///< It is of no use, and is moved aside itself.
+};
+
 /// A file that was kept aside, for the player to be told of.
 struct KeptFile {
   std::string name;
-  bool whole = true;  ///< Set aside in place of being used, rather than copied and used.
+  Keeping how = Keeping::kRefused;
+  std::string copy;  ///< The name of the copy in the folder: NAME.bad, NAME.2.bad and so on.
 
   bool operator==(const KeptFile&) const = default;
 };
@@ -36,13 +45,18 @@ struct KeptFile {
 /// Whatever fails is also reported in one line on standard error. A file is never lost without a
 /// word: what the game cannot read it keeps aside, and what it cannot write it says.
 ///
-/// A file is kept aside as NAME.bad, or NAME.2.bad and on when that is taken; one already kept
-/// with the same bytes is not kept twice. A file that cannot be kept aside is left as it is: until
-/// it can be, every save and deletion of it is refused, and reported as a failed save.
+/// A file is kept aside as NAME.bad, or NAME.2.bad and on when anything at all stands at that name;
+/// a plain file there with the same bytes already is the copy. A file that cannot be kept aside is
+/// held: it is left as it is, and until it can be kept, every save and deletion of it is refused,
+/// and reported as a failed save.
+///
+/// The storage notes what it last read or wrote of each file. A file that has changed since, or
+/// that it never read, is kept aside before a save replaces it.
 class Storage {
  public:
-  /// A file larger than this is not read at all. The largest that the game writes is some 150 KB;
-  /// a file of 1 MiB can hold some 9,000 armies, which take half a second to bring back.
+  /// A file larger than this is not read at all, and no larger one is written. The largest that
+  /// the game writes is some 150 KB; a file of 1 MiB can hold some 9,000 armies, which take half a
+  /// second to bring back.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   /// The caller's judgement of a file, which it may read for that.
@@ -55,18 +69,22 @@ class Storage {
   explicit Storage(std::string folder);
   ~Storage();
 
+  /// Whenever one of the two is kept aside, a copy of the other goes along under the same number.
+  void keep_together(std::string_view one, std::string_view other);
+
   /// The one way in for a file that the game may rewrite or delete. A file that is too large, that
-  /// cannot be read or that holds bytes of no text is refused without a word to the judge. What is
-  /// refused is kept aside; what is to be copied is copied. Nothing comes back for a missing or a
-  /// refused file. A companion is copied aside along with the file, under the same number.
-  std::optional<IniFile> open(std::string_view name, const Judge& judge,
-                              std::string_view companion = {});
+  /// cannot be read, or of which not a line is text, is refused without a word to the judge. What
+  /// is refused is kept aside; what is to be copied is copied. Nothing comes back for a missing or
+  /// a refused file.
+  std::optional<IniFile> open(std::string_view name, const Judge& judge);
   /// Keeps a copy of a file that is in use, as `open` does for `Verdict::kUseAndCopy`, for a caller
   /// that finds out only later that it did not understand the whole of it.
-  void keep_a_copy(std::string_view name, std::string_view companion = {});
+  void keep_a_copy(std::string_view name);
 
-  /// There as a file of the game's: not one that it could not use and could not keep aside either.
-  bool exists(std::string_view name) const;
+  /// There as a file of the game's: not one that a judge refused and that could not be kept aside.
+  bool usable(std::string_view name) const;
+  /// There, and just as the game last read or wrote it.
+  bool as_last_seen(std::string_view name) const;
   /// Reads the file as it is, for a look that neither rewrites nor deletes it. A missing,
   /// unreadable or oversized file reads as an empty one.
   IniFile load(std::string_view name) const;
@@ -76,10 +94,12 @@ class Storage {
   void save_in_background(std::string_view name, std::string text);
   /// Deletes a file that the game means to be rid of. One that holds anything but numbers that
   /// the game could read is kept aside instead. True also when there was no such file.
-  bool discard(std::string_view name, std::string_view companion = {});
+  bool discard(std::string_view name);
 
   /// The files kept aside since the last call, each once, in the order they were kept.
   std::vector<KeptFile> take_kept();
+  /// Only those of one file, for a caller that tells of them in words of its own.
+  std::vector<KeptFile> take_kept(std::string_view name);
 
   /// Why the last write of the file failed, in the player's words, until a write of it succeeds.
   /// A save in the background counts once it has ended.
@@ -96,33 +116,49 @@ class Storage {
 
  private:
   struct Background;
-  /// How a file that could not be kept aside is to be kept once it can be.
-  struct Held {
-    bool whole;
-    std::string companion;
-  };
+  /// Of a file, as the storage last read or wrote it.
+  struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified;  ///< In nanoseconds.
+    std::int64_t changed;
 
-  /// Of a file that is ready for use: no save is under way when this returns.
-  std::string path_of(std::string_view name) const;
-  bool replace(const std::string& name, const std::string& text);
-  /// False when the file is held and still cannot be kept aside.
-  bool clear_to_change(std::string_view name);
+    bool operator==(const Stamp&) const = default;
+  };
+  /// Where a file was kept, or why it could not be.
+  struct Keep;
+
+  static std::optional<Stamp> stamp_of(const std::string& path);
+  static std::optional<Stamp> stamp_of(const struct stat& status);
+
+  /// Waits for a save in the background first, so that what is there is what it wrote.
+  std::string path_once_saved(std::string_view name) const;
+  /// False, and reported, for a text that the game would not read back.
+  bool fits(std::string_view name, const std::string& text);
+  bool replace(const std::string& path, const std::string& text);
+  /// False when the file is held and still cannot be kept aside. A save also keeps a file aside
+  /// that changed since it was last seen; a deletion judges by itself.
+  bool clear_to_change(std::string_view name, bool replacing);
   /// Moves or copies the file aside; on failure, holds it.
-  bool keep(std::string_view name, bool whole, std::string_view companion);
-  std::error_code keep_under_free_name(std::string_view name, bool whole,
-                                       std::string_view companion, std::string& kept_as,
-                                       bool& made_new);
+  bool keep(std::string_view name, Keeping how);
+  Keep keep_under_free_name(std::string_view name, bool whole) const;
   void record_failure(std::string_view name, std::string words);
+  void note_seen(std::string_view name, std::optional<Stamp> stamp);
+  bool changed_since_seen(std::string_view name, const Stamp& now) const;
 
   std::string folder_;
   std::unique_ptr<Background> background_;
-  std::map<std::string, Held, std::less<>> held_;
+  std::map<std::string, std::string, std::less<>> companions_;
+  std::map<std::string, Keeping, std::less<>> held_;
   std::vector<KeptFile> kept_;
   /// The copies that the player has been told of, so that a file kept again is told once.
   std::set<std::string, std::less<>> told_;
-  mutable std::mutex failures_lock_;
-  /// Written by the thread of a save in the background too.
+  /// Guards what a save in the background writes too: the failures and the stamps.
+  mutable std::mutex lock_;
   std::map<std::string, std::string, std::less<>> failures_;
+  /// Nothing for a file that was not there when it was last looked at.
+  std::map<std::string, std::optional<Stamp>, std::less<>> seen_;
 };
 
 }  // namespace oozeholm

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/files.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
@@ -102,7 +104,7 @@ TEST_F(MenusTest, WithNothingStoredOnlyStartReacts) {
     for (const Point at : {kContinueCampaign, kContinueConquest, kReset}) game.tap(at);
     EXPECT_THAT(game.sounds(), IsEmpty());
     EXPECT_THAT(game.sprites(), Contains("spr_main_menu_boxCgrey").Times(2));
-    EXPECT_FALSE(game.storage.exists(kProgressFile));
+    EXPECT_FALSE(game.storage.usable(kProgressFile));
   }
 }
 
@@ -168,9 +170,9 @@ TEST_F(MenusTest, OnlyYesResetsTheCampaignAndConquestIsSpared) {
   game.tap(kResetYes);
   EXPECT_EQ(game.sounds().back(), "sound_saving");
   EXPECT_FALSE(game.globals.progress.star(2, 3));
-  EXPECT_TRUE(game.storage.exists(kProgressFile));
+  EXPECT_TRUE(game.storage.usable(kProgressFile));
   EXPECT_EQ(files.read(kProgressFile), "");
-  EXPECT_FALSE(game.storage.exists(kCampaignWorldFile));
+  EXPECT_FALSE(game.storage.usable(kCampaignWorldFile));
   EXPECT_THAT(game.sprites(), Contains("spr_main_menu_boxCgrey").Times(1));
   game.tap(kReset);
   game.tap(kContinueCampaign);
@@ -190,12 +192,12 @@ TEST_F(MenusTest, AnOpenLevelTakesTwoTapsAndDropsTheStoredIsland) {
   game.tap(level(3));
   EXPECT_FALSE(level(2).confirm);
   EXPECT_THAT(game.texts(), Contains("Include your king in 5 battles."));
-  EXPECT_TRUE(game.storage.exists(kCampaignWorldFile));
+  EXPECT_TRUE(game.storage.usable(kCampaignWorldFile));
   game.check_scene();
 
   game.tap(level(3));
   EXPECT_THAT(game.sounds(), ElementsAre("sound_click2", "sound_click2", "sound_click1"));
-  EXPECT_FALSE(game.storage.exists(kCampaignWorldFile));
+  EXPECT_FALSE(game.storage.usable(kCampaignWorldFile));
   expect_curtain_then(RoomId::rm_island2);
 }
 
@@ -223,7 +225,7 @@ TEST_F(MenusTest, ConquestBeginsOnceBothChoicesAreMade) {
   game.tap(begin);
   EXPECT_EQ(game.globals.totalfactions, 3);
   EXPECT_EQ(game.globals.islandsize, 4);
-  EXPECT_FALSE(game.storage.exists(kConquestWorldFile));
+  EXPECT_FALSE(game.storage.usable(kConquestWorldFile));
   game.random.reseed(5);
   expect_curtain_then(RoomId::rm_randomisland);
   EXPECT_EQ(game.random.seed(), 77U);
@@ -246,6 +248,29 @@ TEST_F(MenusTest, ArrivingFromAnIslandStoresProgressBehindTheCurtain) {
   EXPECT_EQ(game.room.view().x, 1256);
   game.tap({105, 115});
   EXPECT_EQ(game.room_id(), RoomId::rm_mainmenu);
+}
+
+TEST_F(MenusTest, TheLevelSelectTellsOfAFailingProgressSaveClearOfEverythingOnBothPages) {
+  std::filesystem::create_directory(files.path(std::string(kProgressFile) + ".tmp"));
+  TestGame& game = launch();
+  game.globals.returningtomenulevels = true;
+  testing::internal::CaptureStderr();
+  game.enter_afresh(RoomId::rm_mainmenulevels);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(kProgressFile));
+  game.step(kCurtainFrames + 1);
+  for (const Point page_arrow : {kToConquest, kToCampaign}) {
+    EXPECT_THAT(game.texts(),
+                Contains("Your progress is not being saved: something is in the way."));
+    const std::vector<Box> strips = game.drawn("spr_map_hint");
+    ASSERT_EQ(strips.size(), 1U);
+    EXPECT_TRUE(Box::from_corner({}, kViewSize).contains(strips[0].centre()));
+    for (const Instance& each : game.room.all<Instance>()) {
+      if (!each.sprite || !each.visible) continue;
+      EXPECT_FALSE(each.box().moved(Point{} - game.room.view()).overlaps(strips[0]))
+          << each.type_name() << " at " << game.room.view().x;
+    }
+    game.tap(page_arrow);
+  }
 }
 
 TEST_F(MenusTest, WalkersCrossTheTitleWithNeverTwoBigOnes) {

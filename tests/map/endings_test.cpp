@@ -20,8 +20,13 @@ namespace {
 using enum Clan;
 
 struct Played : TempDir, StagedMap {
-  explicit Played(int level, IslandHooks hooks = {})
+  explicit Played(int level, IslandHooks hooks)
       : StagedMap(static_cast<TempDir&>(*this), level, std::move(hooks)) {
+    begin();
+  }
+  explicit Played(int level) : StagedMap(static_cast<TempDir&>(*this), level) { begin(); }
+
+  void begin() {
     globals.progress.level2tutorial = false;
     start_playing();
     step(2);
@@ -116,9 +121,9 @@ TEST(Endings, AVictoryOpensTheNextLevelDeletesTheSaveAndLeadsToTheLevelSelect) {
     game.globals.progress.uptolevel = open_before;
     game.set("winpoint", 1);
     EXPECT_EQ(game.globals.progress.uptolevel, open_after);
-    EXPECT_EQ(game.storage.exists(kCampaignWorldFile), conquest);
-    EXPECT_EQ(game.storage.exists(kConquestWorldFile), !conquest);
-    EXPECT_FALSE(game.storage.exists(kConquestSettingsFile));
+    EXPECT_EQ(game.storage.usable(kCampaignWorldFile), conquest);
+    EXPECT_EQ(game.storage.usable(kConquestWorldFile), !conquest);
+    EXPECT_FALSE(game.storage.usable(kConquestSettingsFile));
 
     game.step();
     game.tap_named("obj_level_complete_button");
@@ -140,7 +145,7 @@ TEST(Endings, ADefeatOutweighsAVictoryAndIsNeverSaved) {
   game.step(kCurtainFrames);
   EXPECT_EQ(game.room_id(), RoomId::rm_mainmenulevels);
   EXPECT_EQ(saves, 0);
-  EXPECT_TRUE(game.storage.exists(kCampaignWorldFile));
+  EXPECT_TRUE(game.storage.usable(kCampaignWorldFile));
   EXPECT_FALSE(game.globals.progress.star(2, 3));
   EXPECT_EQ(game.globals.progress.uptolevel, 1);
 }

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/files.h"
 #include "frontend/curtain.h"
 #include "map/controller/level_table.h"
 #include "map/controller/map_camera.h"
 #include "platform/ini_file.h"
+#include "support/saved_islands.h"
 #include "support/staged_map.h"
 #include "towns/running_state.h"
 
 namespace oozeholm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Pair;
 using enum Clan;
@@ -236,6 +240,39 @@ TEST(MapButtons, PromiseNoContinueWhileTheOpeningAdviceHoldsTheSaveBack) {
   game.step(90);
   game.tap_named("obj_map_homebutton");
   EXPECT_THAT(game.texts(), testing::Contains("It will start afresh next time."));
+}
+
+TEST(MapButtons, TheLeaveQuestionTellsOfFailingSavesAndFollowsThemWhileItIsOpen) {
+  constexpr const char* kContinued = "You can continue it from the title screen.";
+  constexpr const char* kOlderSave = "Saving failed: Continue starts from an older save.";
+  constexpr const char* kAfresh = "Saving failed: it will start afresh next time.";
+  for (const int level : {4, kConquestLevel}) {
+    for (const bool saved_before : {true, false}) {
+      SCOPED_TRACE(testing::Message() << level << (saved_before ? " saved before" : ""));
+      const TempDir files;
+      skip_tutorials(files);
+      StoredMap game(files, level);
+      game.start_playing();
+      if (saved_before) save_now(game);
+      const std::string draft = files.path(std::string(world_file_of(level)) + ".tmp");
+      const auto box_says = [&](const char* line) {
+        return game.step_until([&] { return testing::Value(game.texts(), Contains(line)); }, 200);
+      };
+      testing::internal::CaptureStderr();
+      std::filesystem::create_directory(draft);
+      save_now(game);
+      game.tap_named("obj_map_homebutton");
+      EXPECT_THAT(game.texts(), Contains(saved_before ? kOlderSave : kAfresh));
+
+      // The island is saved while the question is open, as while it is paused.
+      std::filesystem::remove(draft);
+      EXPECT_TRUE(box_says(kContinued));
+      std::filesystem::create_directory(draft);
+      EXPECT_TRUE(box_says(kOlderSave)) << "a save is there now";
+      testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(game.find("obj_map_homeconfirm"));
+    }
+  }
 }
 
 TEST(MapButtons, AnIslandThatWasLeftForTheMenusComesUpAfresh) {

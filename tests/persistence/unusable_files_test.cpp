@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "frontend/curtain.h"
 #include "frontend/progress_file.h"
+#include "map/controller/map_controller.h"
 #include "map/extras/portal.h"
 #include "platform/ini_file.h"
 #include "support/kept_aside.h"
@@ -105,8 +106,8 @@ struct Refusal {
   std::string_view file;
   std::string text;
   Met met;
-  /// Kept aside in place of being used, rather than copied and used for what could be read.
-  bool whole = true;
+  /// Kept aside in place of being used, or copied and used for what could be read.
+  Keeping how = Keeping::kRefused;
 };
 
 std::string larger_than_any_save() {
@@ -139,11 +140,14 @@ std::vector<Refusal> refusals() {
   const std::string& progress = written.at(kProgressFile);
   return {
       {"progress with a level that is no number", kProgressFile,
-       "[uptolevel]\nlevel=six\n[level2tutorial]\nlevel2t=0\n", Met::kAtLaunch, false},
+       "[uptolevel]\nlevel=six\n[level2tutorial]\nlevel2t=0\n", Met::kAtLaunch, Keeping::kCopied},
       {"progress with a blank value", kProgressFile, progress + "[level3stars2]\nlevel3s2=\n",
-       Met::kAtLaunch, false},
+       Met::kAtLaunch, Keeping::kCopied},
       {"progress under a broken heading", kProgressFile,
-       with_replaced(progress, "[uptolevel]", "[uptolevel}"), Met::kAtLaunch, false},
+       with_replaced(progress, "[uptolevel]", "[uptolevel}"), Met::kAtLaunch, Keeping::kCopied},
+      {"progress with a byte of no text inside a line", kProgressFile,
+       with_replaced(progress, "level2t=0", std::string("level2t=0\0", 10)), Met::kAtLaunch,
+       Keeping::kCopied},
       {"progress far too large", kProgressFile, larger_than_any_save(), Met::kAtLaunch},
       {"progress of random bytes", kProgressFile, random_bytes(), Met::kAtLaunch},
       {"a campaign save of no level", kCampaignWorldFile,
@@ -155,11 +159,11 @@ std::vector<Refusal> refusals() {
       {"a campaign save with too many records", kCampaignWorldFile,
        swarming_with_stumps(kCampaignWorldFile), Met::kOnTheCampaignLevel},
       {"a campaign save with a line of no key", kCampaignWorldFile, campaign + "hello\n",
-       Met::kOnTheCampaignLevel, false},
+       Met::kOnTheCampaignLevel, Keeping::kCopied},
       {"a campaign save with a word for a value", kCampaignWorldFile,
-       with_replaced(campaign, "01=2140", "01=slime"), Met::kOnTheCampaignLevel, false},
+       with_replaced(campaign, "01=2140", "01=slime"), Met::kOnTheCampaignLevel, Keeping::kCopied},
       {"a campaign save with a section of no use", kCampaignWorldFile, campaign + "[notes]\n00=1\n",
-       Met::kOnTheCampaignLevel, false},
+       Met::kOnTheCampaignLevel, Keeping::kCopied},
       {"a Conquest save without towns", kConquestWorldFile, no_towns, Met::kOnConquest},
       {"a Conquest save with too many records", kConquestWorldFile,
        swarming_with_stumps(kConquestWorldFile), Met::kOnConquest},
@@ -168,11 +172,11 @@ std::vector<Refusal> refusals() {
       {"a Conquest save on an island that is new", kConquestWorldFile,
        written.at(kConquestWorldFile), Met::kOnConquest},
       {"a Conquest save with a line of no key", kConquestWorldFile,
-       written.at(kConquestWorldFile) + "hello\n", Met::kOnConquest, false},
+       written.at(kConquestWorldFile) + "hello\n", Met::kOnConquest, Keeping::kCopied},
       {"an advice switch that is no number", kConquestAdviceFile, "[speechsave]\nspeech=no\n",
        Met::kSilencingTheKing},
       {"an advice switch with a line of no key", kConquestAdviceFile,
-       "[speechsave]\nspeech=0\nhello\n", Met::kSilencingTheKing, false},
+       "[speechsave]\nspeech=0\nhello\n", Met::kSilencingTheKing, Keeping::kCopied},
   };
 }
 
@@ -206,6 +210,7 @@ TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
       if (refusal.met == Met::kOnConquest && !new_island) mark_conquest_entered(files);
       if (new_island) {
         files.write(kConquestSettingsFile,
+                    "[randomisland]\nsize=1\n[randomfactions]\namount=2\n[worldseed]\nseed=1\n"
                     "[deletetrees]\ntrees=0\n[newlevel]\nlevel=1\n"
                     "[deleteexistingarmiesandbuildings]\nexists=0\n");
       }
@@ -217,14 +222,14 @@ TEST(UnusableFiles, AreKeptAsideWholeAndThePlayerIsTold) {
 
       const auto game = meet(files, refusal.met);
       EXPECT_THAT(kept_copies(files, refusal.file), testing::ElementsAre(refusal.text));
-      const std::string line = kept_aside_line(refusal.file, refusal.whole);
+      const std::string line = kept_line(refusal.file, refusal.how, obstacle ? 2 : 1);
       EXPECT_THAT(game->texts(), Contains(line));
-      if (refusal.file == kConquestWorldFile && refusal.whole) {
+      if (refusal.file == kConquestWorldFile && refusal.how == Keeping::kRefused) {
         EXPECT_THAT(kept_copies(files, kConquestSettingsFile), testing::ElementsAre(settings))
             << "its seed goes with it";
       }
       if (refusal.met == Met::kOnTheCampaignLevel || refusal.met == Met::kOnConquest) {
-        const bool fresh = refusal.met == Met::kOnConquest && refusal.whole;
+        const bool fresh = refusal.met == Met::kOnConquest && refusal.how == Keeping::kRefused;
         EXPECT_EQ(game->room.exists<Portal>(), fresh) << "a fresh island";
       }
       // Told once: on the map the line goes after a while, and the next launch has nothing to
@@ -256,7 +261,7 @@ TEST(UnusableFiles, TheLineOnTheMapIsShownForEightSecondsThatCanBeSeen) {
     ++covered;
   }
   ASSERT_GT(covered, 1) << "the island opens behind a curtain";
-  const std::string line = kept_aside_line(kConquestWorldFile);
+  const std::string line = kept_line(kConquestWorldFile);
   game.step(8 * kFramesPerSecond - 2);
   EXPECT_THAT(game.texts(), Contains(line));
   game.step(2);
@@ -290,17 +295,22 @@ TEST(UnusableFiles, WhatTheGameWroteItselfIsKeptNowhere) {
   }
 }
 
-TEST(UnusableFiles, ABlankValueCostsOnlyThatValue) {
-  const TempDir files;
-  files.write(kProgressFile,
-              "[uptolevel]\nlevel=5\n[level2tutorial]\nlevel2t=1\n[level3stars2]\nlevel3s2=\n"
-              "[level2stars1]\nlevel2s1=1\n");
-  TestGame game(files);
-  game.step(2);
-  EXPECT_EQ(game.globals.progress.uptolevel, 5);
-  EXPECT_TRUE(game.globals.progress.star(2, 1));
-  EXPECT_FALSE(game.globals.progress.star(3, 2));
-  EXPECT_THAT(game.texts(), Contains(kept_aside_line(kProgressFile, false)));
+TEST(UnusableFiles, ABlankValueOrALineOfNoTextCostsOnlyThatValue) {
+  for (const std::string& value : {std::string(), std::string("1\0", 2)}) {
+    SCOPED_TRACE(value.size());
+    const TempDir files;
+    const std::string progress =
+        "[uptolevel]\nlevel=5\n[level2tutorial]\nlevel2t=1\n[level3stars2]\nlevel3s2=" + value +
+        "\n[level2stars1]\nlevel2s1=1\n";
+    files.write(kProgressFile, progress);
+    TestGame game(files);
+    game.step(2);
+    EXPECT_EQ(game.globals.progress.uptolevel, 5);
+    EXPECT_TRUE(game.globals.progress.star(2, 1));
+    EXPECT_FALSE(game.globals.progress.star(3, 2));
+    EXPECT_THAT(game.texts(), Contains(kept_line(kProgressFile, Keeping::kCopied)));
+    EXPECT_EQ(files.read(kept(kProgressFile)), progress);
+  }
 }
 
 TEST(UnusableFiles, ProgressSavedAsUtf16IsRead) {
@@ -351,7 +361,7 @@ TEST(UnusableFiles, AFileThatCannotBeOpenedIsKeptAside) {
     const AsNobody nobody(files.path());
     TestGame game(files);
     game.step(2);
-    EXPECT_THAT(game.texts(), Contains(kept_aside_line(kProgressFile)));
+    EXPECT_THAT(game.texts(), Contains(kept_line(kProgressFile)));
     write_progress_file(game);
   }
   chmod(files.path(kept(kProgressFile)).c_str(), 0644);
@@ -391,10 +401,9 @@ TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
       EXPECT_EQ(files.read(std::string(kConquestSettingsFile) + number), settings);
       EXPECT_EQ(files.read(std::string(kConquestWorldFile) + number), save)
           << "the save goes with them";
-      const bool told =
-          std::ranges::count(game.texts(), kept_aside_line(kConquestSettingsFile, false));
+      const bool told = std::ranges::count(game.texts(), kSettingsCopiedLine);
       EXPECT_EQ(told, entry == 1);
-      EXPECT_THAT(game.texts(), Not(Contains(kept_aside_line(kConquestWorldFile))));
+      EXPECT_THAT(game.texts(), Not(Contains(kept_line(kConquestWorldFile))));
       EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood());
     }
   }
@@ -566,8 +575,7 @@ TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
   testing::internal::CaptureStderr();
   TestGame game(files);
   game.step(2);
-  EXPECT_THAT(game.texts(),
-              Contains("Your progress is not being saved: the old file is in the way."));
+  EXPECT_THAT(game.texts(), Contains("Your progress is not being saved: its folder is read-only."));
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
   disk.make_read_only(false);
   write_progress_file(game);
@@ -578,8 +586,7 @@ TEST(FailedSaves, AFileThatCannotBeKeptAsideIsNeitherReplacedNorDeleted) {
     begin_island(game, level);
     save_now(game);
     EXPECT_EQ(files.read(kCampaignWorldFile), damaged);
-    EXPECT_THAT(game.texts(),
-                Contains("This island is not being saved: the old file is in the way."));
+    EXPECT_THAT(game.texts(), Contains("This island is not being saved: its folder is read-only."));
   }
   testing::internal::GetCapturedStderr();
 }
@@ -596,14 +603,221 @@ TEST(FailedSaves, OfTheProgressAreReportedOnTheTitleScreen) {
   EXPECT_THAT(game.texts(), Contains(testing::StartsWith("Your progress is not being saved: ")));
 }
 
-TEST(DataFolder, MustBeNamedAndBeAFolder) {
+/// Whether a plain file stands at the name, not a link to one.
+bool plain_file_at(const TempDir& files, std::string_view name) {
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(files.path(name)));
+}
+
+/// Each of these stands at NAME.bad, which is then taken: the copy goes to NAME.2.bad, and what
+/// stood there is neither followed, read nor replaced.
+TEST(KeptCopies, OnlyAPlainFileCountsAsOne) {
+  enum class Obstacle { kLinkToTheFile, kLinkToACopyOutside, kFolder, kPipe };
+  struct Damaged {
+    std::string_view file;
+    std::string text;
+    Keeping how;
+  };
+  const std::vector<Damaged> damaged{
+      {kProgressFile, "[uptolevel]\nlevel=7\n[level2tutorial]\nlevel2t=\n", Keeping::kCopied},
+      {kCampaignWorldFile, "[save]\ncurrentlevel=slime\n", Keeping::kRefused},
+  };
+  for (const Damaged& each : damaged) {
+    for (const Obstacle obstacle : {Obstacle::kLinkToTheFile, Obstacle::kLinkToACopyOutside,
+                                    Obstacle::kFolder, Obstacle::kPipe}) {
+      SCOPED_TRACE(testing::Message() << each.file << ", obstacle " << static_cast<int>(obstacle));
+      const TempDir outside;
+      const TempDir files;
+      files.write(each.file, each.text);
+      const std::string at_first = files.path(kept(each.file));
+      switch (obstacle) {
+        case Obstacle::kLinkToTheFile:
+          std::filesystem::create_symlink(files.path(each.file), at_first);
+          break;
+        case Obstacle::kLinkToACopyOutside:
+          outside.write("copy", each.text);
+          std::filesystem::create_symlink(outside.path("copy"), at_first);
+          break;
+        case Obstacle::kFolder:
+          std::filesystem::create_directory(at_first);
+          break;
+        case Obstacle::kPipe:
+          ASSERT_EQ(mkfifo(at_first.c_str(), 0644), 0);
+          break;
+      }
+      const auto status_before = std::filesystem::symlink_status(at_first).type();
+      TestGame game(files);
+      game.step(2);
+      const std::string copy = std::string(each.file) + ".2.bad";
+      EXPECT_THAT(game.texts(), Contains(kept_line(each.file, each.how, 2)));
+      if (each.file == kProgressFile) write_progress_file(game);
+      EXPECT_TRUE(plain_file_at(files, copy));
+      EXPECT_EQ(files.read(copy), each.text);
+      EXPECT_EQ(std::filesystem::symlink_status(at_first).type(), status_before);
+      if (obstacle == Obstacle::kLinkToACopyOutside) {
+        EXPECT_EQ(outside.read("copy"), each.text);
+      }
+    }
+  }
+}
+
+TEST(KeptCopies, AFileChangedWhileTheIslandPlaysIsKeptBeforeTheNextSave) {
+  struct Change {
+    int level;
+    std::string text;
+  };
+  const std::vector<Change> changes{
+      {kConquestLevel, "my notes"},
+      {kConquestLevel, written_files().at(kCampaignWorldFile)},
+      {kCampaignLevel, std::string("[save]\ncurrentlevel=4\n\0", 23)},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(testing::Message() << change.level << ": " << change.text.substr(0, 20));
+    const TempDir files;
+    skip_tutorials(files);
+    {
+      TestGame game(files);
+      begin_island(game, change.level);
+      save_now(game);
+    }
+    TestGame game(files);
+    continue_island(game, change.level);
+    game.step(kFramesPerSecond);
+    const std::string_view file = world_file_of(change.level);
+    game.step(kCurtainFrames);
+    files.write(file, change.text);
+    game.step(200);
+    EXPECT_EQ(files.read(kept(file)), change.text);
+    EXPECT_NE(files.read(file), change.text) << "the island was saved again";
+    EXPECT_THAT(game.texts(), Contains(kept_line(file, Keeping::kChanged)));
+  }
+}
+
+TEST(KeptCopies, ALineStillToBeToldWhenTheIslandIsLeftIsShownOnTheNextScreen) {
   const TempDir files;
-  files.write("plain", "");
-  EXPECT_TRUE(Storage::unusable_folder(""));
-  EXPECT_EQ(Storage::unusable_folder(files.path("plain")),
-            files.path("plain") + " is not a folder");
-  EXPECT_FALSE(Storage::unusable_folder(files.path()));
-  EXPECT_FALSE(Storage::unusable_folder(files.path("not yet made")));
+  skip_tutorials(files);
+  files.write(kConquestAdviceFile, "[speechsave]\nspeech=no\n");
+  TestGame game(files);
+  game.enter_afresh(RoomId::rm_randomisland);
+  game.step(91);
+  const auto silence = game.room.all<Instance>().where(
+      [](const Instance& each) { return each.type_name() == "obj_speechdontshowagain"; });
+  ASSERT_TRUE(silence.any());
+  game.tap(*silence.first());
+  game.room.first<MapController>()->leave(game);
+  ASSERT_TRUE(game.step_until([&] { return game.room_id() == RoomId::rm_mainmenulevels; },
+                              2 * kCurtainFrames));
+  game.step(kCurtainFrames);
+  EXPECT_THAT(game.texts(), Contains(kept_line(kConquestAdviceFile)));
+}
+
+TEST(DamagedConquestSettings, ThatCostTheIslandSaySoInOneLine) {
+  const TempDir files;
+  skip_tutorials(files);
+  {
+    TestGame game(files, 41);
+    begin_island(game, kConquestLevel);
+    save_now(game);
+  }
+  const std::string save = files.read(kConquestWorldFile);
+  const std::string settings =
+      with_replaced(files.read(kConquestSettingsFile), "seed=41", "seed=41x");
+  files.write(kConquestSettingsFile, settings);
+  TestGame game(files);
+  continue_island(game, kConquestLevel);
+  game.step(kCurtainFrames);
+  EXPECT_TRUE(game.room.exists<Portal>()) << "the island starts afresh";
+  EXPECT_THAT(game.texts(), Contains(std::string(kSettingsLostIslandLine)));
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("play goes on"))));
+  game.step(9 * kFramesPerSecond);
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));
+  EXPECT_EQ(files.read(kept(kConquestWorldFile)), save);
+  EXPECT_EQ(files.read(kept(kConquestSettingsFile)), settings);
+}
+
+TEST(FailedSaves, OfTheConquestSettingsAreMadeGoodWhole) {
+  const TempDir files;
+  skip_tutorials(files);
+  const std::string draft = files.path(std::string(kConquestSettingsFile) + ".tmp");
+  std::filesystem::create_directory(draft);
+  {
+    testing::internal::CaptureStderr();
+    TestGame game(files);
+    begin_island(game, kConquestLevel, 3);
+    testing::internal::GetCapturedStderr();
+    std::filesystem::remove(draft);
+    save_now(game);
+  }
+  TestGame game(files);
+  continue_island(game, kConquestLevel);
+  game.step(kCurtainFrames);
+  EXPECT_FALSE(game.room.exists<Portal>()) << "the island goes on";
+  EXPECT_EQ(game.globals.islandsize, 3);
+  EXPECT_EQ(game.globals.totalfactions, 4);
+  EXPECT_TRUE(kept_copies(files, kConquestSettingsFile).empty());
+}
+
+TEST(FailedSaves, AnIslandWhoseFolderWasRemovedCanStillBeContinued) {
+  const TempDir files;
+  play_a_conquest_island(files);
+  {
+    TestGame game(files);
+    continue_island(game, kConquestLevel);
+    game.step(kCurtainFrames);
+    std::filesystem::remove_all(files.path());
+    game.step(400);
+    game.room.first<MapController>()->leave(game);
+    game.step(2 * kCurtainFrames);
+  }
+  TestGame game(files);
+  continue_island(game, kConquestLevel);
+  game.step(kCurtainFrames);
+  EXPECT_FALSE(game.room.exists<Portal>()) << "the island goes on";
+}
+
+TEST(FailedSaves, ACopyThatCannotBeMadeLeavesNothingAndSaysWhy) {
+  const TempDir files;
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  skip_tutorials(files);
+  const std::string damaged = written_files().at(kCampaignWorldFile) + "junk line\n";
+  files.write(kCampaignWorldFile, with_replaced(damaged, "currentlevel=4", "currentlevel=3"));
+  disk.fill();
+  testing::internal::CaptureStderr();
+  StoredMap game(files, 3);
+  game.start_playing();
+  game.step(600);
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(game.texts(), Contains("This island is not being saved: the disk is full."));
+  EXPECT_TRUE(kept_copies(files, kCampaignWorldFile).empty()) << "no empty copy is left";
+  disk.make_room();
+  save_now(game);
+  EXPECT_THAT(kept_copies(files, kCampaignWorldFile),
+              testing::ElementsAre(with_replaced(damaged, "currentlevel=4", "currentlevel=3")));
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
+}
+
+TEST(FailedSaves, AProgressThatWouldGrowTooLargeToReadIsNotWritten) {
+  const TempDir files;
+  // Just small enough to be read: the stars would make it larger than that.
+  std::string progress = "[uptolevel]\nlevel=2\n[level2tutorial]\nlevel2t=1\n[notes]\nnote=";
+  progress += std::string(Storage::kLargestFile - progress.size() - 100, 'a') + "\n";
+  files.write(kProgressFile, progress);
+  {
+    TestGame game(files);
+    game.step(2);
+    game.globals.progress.uptolevel = kEveryLevelOpen;
+    for (int goal = 1; goal <= stars_offered(3); ++goal) game.globals.progress.star(3, goal) = true;
+    testing::internal::CaptureStderr();
+    write_progress_file(game);
+    testing::internal::GetCapturedStderr();
+    game.step();
+    EXPECT_THAT(game.texts(),
+                Contains("Your progress is not being saved: it has grown too large."));
+  }
+  EXPECT_EQ(files.read(kProgressFile), progress);
+  TestGame next(files);
+  next.step(2);
+  EXPECT_EQ(next.globals.progress.uptolevel, 2);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/ini_file.h"
 #include "support/small_disk.h"
@@ -65,7 +68,7 @@ TEST(IniFile, KnowsWhetherItUnderstoodTheWholeText) {
     const char* what;
     std::string text;
     bool understood;
-    bool binary = false;
+    bool unreadable = false;
   };
   const std::vector<Case> cases{
       {"as the game writes it", "[a]\nk=1\n\n[b]\nk=2\nk=2\n", true},
@@ -78,7 +81,9 @@ TEST(IniFile, KnowsWhetherItUnderstoodTheWholeText) {
       {"a second value of a key", "[a]\nk=1\nk=2\n", false},
       {"a blank value that is asked for", "[a]\nk=\n", false},
       {"a word that is asked for", "[a]\nk=one\n", false},
-      {"bytes of no text", std::string("[a]\nk=1\n\0\x01", 10), false, true},
+      {"a line of bytes of no text", std::string("[a]\nk=1\n\0\x01", 10), false},
+      {"bytes of no text in another line", std::string("[a]\nk=1\nj=7\0\n", 12), false},
+      {"nothing but bytes of no text", std::string("\0\x01\n\x02", 4), false, true},
       {"UTF-16, little end first",
        std::string("\xFF\xFE[\0a\0]\0\n\0k\0=\0"
                    "1\0",
@@ -101,8 +106,8 @@ TEST(IniFile, KnowsWhetherItUnderstoodTheWholeText) {
     const IniFile file = IniFile::parse(each.text);
     static_cast<void>(file.number("a", "k"));
     EXPECT_EQ(file.understood(), each.understood);
-    EXPECT_EQ(file.binary(), each.binary);
-    if (each.understood && !file.binary()) {
+    EXPECT_EQ(file.unreadable(), each.unreadable);
+    if (each.understood) {
       EXPECT_EQ(file.read("a", "k", 0), 1);
     }
   }
@@ -187,11 +192,11 @@ TEST(Storage, KeepsEachRefusedFileUnderANewNameAndTheSameBytesOnce) {
   const TempDir files;
   Storage storage(files.path());
   const auto refuse = [](const IniFile&) { return Verdict::kRefuse; };
-  files.write("pair.ini", "[b]\nk=1\n");
+  storage.keep_together("a.ini", "pair.ini");
   for (const std::string_view text : {"one", "two", "one"}) {
     files.write("a.ini", text);
     files.write("pair.ini", "[b]\nk=1\n");
-    EXPECT_FALSE(storage.open("a.ini", refuse, "pair.ini"));
+    EXPECT_FALSE(storage.open("a.ini", refuse));
   }
   EXPECT_EQ(files.read("a.ini.bad"), "one");
   EXPECT_EQ(files.read("a.ini.2.bad"), "two");
@@ -200,11 +205,16 @@ TEST(Storage, KeepsEachRefusedFileUnderANewNameAndTheSameBytesOnce) {
   // The companion's copy takes the number of the file that it goes with.
   files.write("pair.ini.3.bad", "taken");
   files.write("a.ini", "three");
-  storage.open("a.ini", refuse, "pair.ini");
+  storage.open("a.ini", refuse);
   EXPECT_EQ(files.read("a.ini.4.bad"), "three");
   EXPECT_EQ(files.read("pair.ini.4.bad"), "[b]\nk=1\n");
   EXPECT_EQ(files.read("pair.ini"), "[b]\nk=1\n");
-  EXPECT_EQ(storage.take_kept(), (std::vector<KeptFile>{{"a.ini"}, {"a.ini"}, {"a.ini"}}));
+  const auto refused = [](std::string copy) {
+    return KeptFile{"a.ini", Keeping::kRefused, std::move(copy)};
+  };
+  EXPECT_EQ(storage.take_kept(),
+            (std::vector<KeptFile>{refused("a.ini.bad"), refused("a.ini.2.bad"),
+                                   refused("a.ini.4.bad")}));
 }
 
 TEST(Storage, TakesTheNextNumberWhereSomethingStandsAtAKeptName) {
@@ -230,8 +240,8 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     testing::internal::CaptureStderr();
     const auto opened = storage.open("a.ini", [&](const IniFile&) { return verdict; });
     EXPECT_EQ(opened.has_value(), verdict == Verdict::kUseAndCopy);
-    EXPECT_EQ(storage.exists("a.ini"), verdict == Verdict::kUseAndCopy);
-    EXPECT_EQ(storage.write_failure("a.ini"), "the old file is in the way");
+    EXPECT_EQ(storage.usable("a.ini"), verdict == Verdict::kUseAndCopy);
+    EXPECT_EQ(storage.write_failure("a.ini"), "its folder is read-only");
     EXPECT_TRUE(storage.take_kept().empty()) << "nothing was kept, so nothing is to be told";
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a.ini"));
     testing::internal::CaptureStderr();
@@ -239,7 +249,13 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     EXPECT_FALSE(storage.discard("a.ini"));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
-    EXPECT_EQ(storage.write_failure("a.ini"), "the old file is in the way");
+    EXPECT_EQ(storage.write_failure("a.ini"), "its folder is read-only");
+    // A judge that can use the file does not lift the hold.
+    EXPECT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.save("a.ini", replacement));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
 
     // Once the way is clear, the next save keeps the file first.
     disk.make_read_only(false);
@@ -247,7 +263,8 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     EXPECT_EQ(files.read("a.ini.bad"), "[s]\nk=x\n");
     EXPECT_EQ(files.read("a.ini"), "[s]\nk=2\n");
     EXPECT_FALSE(storage.write_failure("a.ini"));
-    EXPECT_EQ(storage.take_kept(), (std::vector<KeptFile>{{"a.ini", verdict == Verdict::kRefuse}}));
+    const Keeping how = verdict == Verdict::kRefuse ? Keeping::kRefused : Keeping::kCopied;
+    EXPECT_EQ(storage.take_kept(), (std::vector<KeptFile>{{"a.ini", how, "a.ini.bad"}}));
     std::filesystem::remove(files.path("a.ini.bad"));
   }
 }
@@ -265,12 +282,152 @@ TEST(Storage, DiscardsOnlyWhatItUnderstood) {
   EXPECT_EQ(files.read("strange.ini.bad"), "[s]\nk=one\n");
 }
 
-TEST(DataFolder, IsRefusedUnderAPlainFile) {
+/// Every name that begins with NAME and ends in .bad.
+std::vector<std::string> kept_names(const TempDir& files, std::string_view name) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(files.path())) {
+    const std::string each = entry.path().filename().string();
+    if (each.starts_with(std::string(name) + ".") && each.ends_with(".bad")) names.push_back(each);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(Storage, ACopyThatFailsLeavesNothingBehindAndSaysWhy) {
+  const TempDir files;
+  const SmallDisk disk(files.path());
+  if (!disk.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  Storage storage(files.path());
+  files.write("a.ini", "[s]\nk=x\n");
+  disk.fill();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUseAndCopy; }));
+  IniFile replacement;
+  replacement.write("s", "k", 2);
+  for (int save = 0; save < 3; ++save) EXPECT_FALSE(storage.save("a.ini", replacement));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("No space left on device"));
+  EXPECT_EQ(storage.write_failure("a.ini"), "the disk is full");
+  EXPECT_THAT(kept_names(files, "a.ini"), testing::IsEmpty());
+  EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
+
+  disk.make_room();
+  EXPECT_TRUE(storage.save("a.ini", replacement));
+  EXPECT_THAT(kept_names(files, "a.ini"), testing::ElementsAre("a.ini.bad"));
+  EXPECT_EQ(files.read("a.ini.bad"), "[s]\nk=x\n");
+}
+
+TEST(Storage, SaysSoWhenEveryNameForACopyIsTaken) {
+  const TempDir files;
+  Storage storage(files.path());
+  for (int number = 1; number <= 10'000; ++number) {
+    files.write(number == 1 ? "a.ini.bad" : "a.ini." + std::to_string(number) + ".bad", "");
+  }
+  files.write("a.ini", "[s]\nk=x\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("every name"));
+  EXPECT_EQ(storage.write_failure("a.ini"), "no name is left for its copy");
+  EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
+}
+
+TEST(Storage, NeverWritesWhatItWouldNotReadBack) {
+  const TempDir files;
+  Storage storage(files.path());
+  files.write("a.ini", "[s]\nk=1\n");
+  ASSERT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+  const IniFile file =
+      IniFile::parse("[s]\nk=2\n[notes]\nnote=" + std::string(Storage::kLargestFile, 'a'));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(storage.save("a.ini", file));
+  storage.save_in_background("a.ini", file.to_text());
+  storage.finish_saving();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a.ini"));
+  EXPECT_EQ(storage.write_failure("a.ini"), "it has grown too large");
+  EXPECT_EQ(files.read("a.ini"), "[s]\nk=1\n");
+}
+
+TEST(Storage, KeepsAFileThatChangedSinceItWasLastSeenBeforeReplacingIt) {
+  const TempDir files;
+  Storage storage(files.path());
+  IniFile file;
+  file.write("s", "k", 1);
+  files.write("a.ini", "[s]\nk=0\n");
+  ASSERT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+  EXPECT_TRUE(storage.save("a.ini", file));
+  EXPECT_TRUE(storage.as_last_seen("a.ini"));
+  storage.save_in_background("a.ini", "[s]\nk=2\n");
+  EXPECT_TRUE(storage.as_last_seen("a.ini")) << "what the background wrote was seen";
+  EXPECT_TRUE(storage.save("a.ini", file));
+  EXPECT_TRUE(storage.take_kept().empty()) << "only the game wrote it";
+
+  // Written by another program, in place or as a new file, or never read at all.
+  files.write("a.ini", "my notes");
+  EXPECT_FALSE(storage.as_last_seen("a.ini"));
+  storage.save_in_background("a.ini", file.to_text());
+  files.write("b.ini", "[s]\nk=7\n");
+  EXPECT_TRUE(storage.save("b.ini", file));
+  EXPECT_EQ(files.read("a.ini.bad"), "my notes");
+  EXPECT_EQ(files.read("b.ini.bad"), "[s]\nk=7\n");
+  EXPECT_EQ(files.read("a.ini"), file.to_text());
+  EXPECT_EQ(storage.take_kept(),
+            (std::vector<KeptFile>{{"a.ini", Keeping::kChanged, "a.ini.bad"},
+                                   {"b.ini", Keeping::kChanged, "b.ini.bad"}}));
+  // A deletion judges for itself: a file of numbers goes, whoever wrote it.
+  files.write("c.ini", "[s]\nk=7\n");
+  EXPECT_TRUE(storage.discard("c.ini"));
+  EXPECT_FALSE(std::filesystem::exists(files.path("c.ini")));
+  EXPECT_FALSE(storage.as_last_seen("c.ini"));
+}
+
+TEST(Storage, ASaveThatCannotBeStartedIsAFailedSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can take away the right to make threads";
+  const TempDir files;
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(files.path().c_str(), kNobody, kNobody), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // As nobody, with no room for one more process or thread.
+    const rlimit none{0, 0};
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || setrlimit(RLIMIT_NPROC, &none) != 0) {
+      _exit(2);
+    }
+    Storage storage(files.path());
+    storage.save_in_background("a.ini", "[s]\nk=1\n");
+    storage.finish_saving();
+    _exit(storage.write_failure("a.ini") == "the save could not be started" ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the save's start was not caught";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(DataFolder, MustBeNamedAndBeAFolderOrNotYetMade) {
   const TempDir files;
   files.write("plain", "");
-  EXPECT_EQ(Storage::unusable_folder(files.path("plain/sub/deeper")),
-            files.path("plain") + " is not a folder");
-  EXPECT_FALSE(Storage::unusable_folder(files.path("new/sub")));
+  std::filesystem::create_directory(files.path("folder"));
+  std::filesystem::create_symlink(files.path("nowhere"), files.path("dangling"));
+  std::filesystem::create_symlink(files.path("folder"), files.path("linked"));
+  struct Case {
+    std::string folder;
+    std::optional<std::string> refusal;
+  };
+  const std::vector<Case> cases{
+      {"", "no folder is named"},
+      {files.path("plain"), files.path("plain") + " is not a folder"},
+      {files.path("plain/sub/deeper"), files.path("plain") + " is not a folder"},
+      {files.path("dangling"), files.path("dangling") + " is a link to nothing"},
+      {files.path("dangling/sub"), files.path("dangling") + " is a link to nothing"},
+      {files.path(), std::nullopt},
+      {files.path("linked"), std::nullopt},
+      {files.path("not yet made"), std::nullopt},
+      {files.path("new/sub"), std::nullopt},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(Storage::unusable_folder(each.folder), each.refusal) << each.folder;
+  }
 }
 
 TEST(Storage, ASaveInTheBackgroundEndsBeforeAnyReadDeleteOrExit) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/files.h"
+
 namespace oozeholm {
 
 std::vector<std::string> kept_copies(const TempDir& files, std::string_view name) {
@@ -14,6 +16,12 @@ std::vector<std::string> kept_copies(const TempDir& files, std::string_view name
     if (copy && entry.is_regular_file()) copies.push_back(files.read(each));
   }
   return copies;
+}
+
+std::string kept_line(std::string_view name, Keeping how, int number) {
+  const std::string copy =
+      std::string(name) + (number == 1 ? "" : "." + std::to_string(number)) + ".bad";
+  return kept_aside_line({std::string(name), how, copy});
 }
 
 AsNobody::AsNobody(const std::string& folder) {

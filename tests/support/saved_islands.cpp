@@ -143,7 +143,10 @@ void note_values(std::multiset<std::string>& state, const Fields& fields,
 
 }  // namespace
 
-StoredMap::StoredMap(const TempDir& files, int level) : StagedMap(files, level, island_hooks()) {
+StoredMap::StoredMap(const TempDir& files, int level)
+    : StagedMap(files, level, [level](Game& game) {
+        return level == kConquestLevel ? conquest_island_hooks(game) : campaign_island_hooks();
+      }) {
   globals.progress.level2tutorial = false;
   const auto plot_at = [this](Point at, const Town& town, int number) -> PlotIcon& {
     return make_plot(*this, at, town, number, 0);
@@ -180,8 +183,9 @@ void skip_tutorials(const TempDir& files) {
 
 void mark_conquest_entered(const TempDir& files) {
   files.write(kConquestSettingsFile,
-              "[deletetrees]\ntrees=1\n[deleteexistingarmiesandbuildings]\nexists=1\n"
-              "[newlevel]\nlevel=0\n");
+              "[randomisland]\nsize=1\n[randomfactions]\namount=2\n[worldseed]\nseed=1\n"
+              "[deletetrees]\ntrees=1\n[newlevel]\nlevel=0\n"
+              "[deleteexistingarmiesandbuildings]\nexists=1\n");
 }
 
 std::string_view world_file_of(int level) {
@@ -228,7 +232,7 @@ void play_busily(TestGame& game, int frames) {
 }
 
 void save_now(TestGame& game) {
-  island_hooks().save_world(game);
+  game.room.first<MapController>()->hooks().save_world(game);
   game.storage.finish_saving();
 }
 

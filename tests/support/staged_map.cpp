@@ -1,5 +1,7 @@
 #include "support/staged_map.h"
 
+#include "persistence/stored_island.h"
+
 #include <stdexcept>
 
 #include "core/ui/speech_panel.h"
@@ -24,7 +26,7 @@ TownStart start_of(int territory, Clan owner, int plots) {
           .collectors = 1};
 }
 
-void build_island(Game& game, const IslandHooks& hooks) {
+void build_island(Game& game, const StagedMap::HookMaker& hooks) {
   empty_room(game);
   if (!level_of(game.room_id())) return;
   game.room.size = StagedMap::kRoomSize;
@@ -42,12 +44,28 @@ void build_island(Game& game, const IslandHooks& hooks) {
   game.room.create<Tree>({660, 1000}, 1);
   make_army(game, {880, 800}, Clan::kGreen, {{10, 0, 0, 0, 0, 0, 0, 0}});
   make_army(game, {1400, 780}, Clan::kRed, {{10, 0, 0, 0, 0, 0, 0, 0}});
-  game.room.create<MapController>({}, hooks);
+  game.room.create<MapController>({}, hooks(game));
 }
 
 }  // namespace
 
+StagedMap::StagedMap(const TempDir& files, int level)
+    : StagedMap(files, level, [level](Game&) {
+        IslandHooks hooks;
+        // The settings are read when the flag is asked for, so that what a test sets in the
+        // globals before it holds until then.
+        if (level == kConquestLevel) {
+          hooks.take_new_island_flag = [](Game& running) {
+            return conquest_island_hooks(running).take_new_island_flag(running);
+          };
+        }
+        return hooks;
+      }) {}
+
 StagedMap::StagedMap(const TempDir& files, int level, IslandHooks hooks)
+    : StagedMap(files, level, [hooks](Game&) { return hooks; }) {}
+
+StagedMap::StagedMap(const TempDir& files, int level, HookMaker hooks)
     : TestGame(files, [hooks](Game& game) { build_island(game, hooks); }) {
   enter_afresh(island_room(level));
 }

@@ -15,8 +15,14 @@ class StagedMap : public TestGame {
   /// In the player's territory, with nothing on it.
   static constexpr Point kOpenGround{760, 760};
 
-  /// The island is up, and no frame has run.
-  explicit StagedMap(const TempDir& files, int level = kConquestLevel, IslandHooks hooks = {});
+  /// Makes the hooks of the island's controller, once the rest of the island is up.
+  using HookMaker = std::function<IslandHooks(Game&)>;
+
+  /// The island is up, and no frame has run. It is neither saved nor continued, but a Conquest
+  /// island reads and writes its settings, as the king's opening asks of them.
+  explicit StagedMap(const TempDir& files, int level = kConquestLevel);
+  StagedMap(const TempDir& files, int level, IslandHooks hooks);
+  StagedMap(const TempDir& files, int level, HookMaker hooks);
 
   /// Runs to the start of play, and skips whatever the king has to say.
   void start_playing();

@@ -17,6 +17,8 @@ class ConfirmBox : public Instance {
 
   /// What this frame's press chose. The press that opened the box chooses nothing.
   Answer answer(const Game& game) const;
+  /// For a question whose second line changes while it is open. The text must outlive the box.
+  void set_second_line(std::string_view line) { second_line_ = line; }
 
  private:
   std::string_view first_line_;

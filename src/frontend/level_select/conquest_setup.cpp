@@ -149,7 +149,7 @@ bool ConquestBeginButton::available(const Game& game) const {
 }
 
 void ConquestBeginButton::clear_the_way(Game& game) {
-  game.storage.discard(kConquestWorldFile, kConquestSettingsFile);
+  game.storage.discard(kConquestWorldFile);
   game.storage.discard(kConquestSettingsFile);
   const LevelSelect& choices = *game.room.first<LevelSelect>();
   game.globals.islandsize = choices.randomworldsize;

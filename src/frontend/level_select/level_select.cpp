@@ -3,11 +3,13 @@
 #include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/camera.h"
+#include "core/files.h"
 #include "core/game.h"
 #include "core/goals.h"
 #include "core/levels.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
+#include "frontend/file_lines.h"
 #include "frontend/level_select/conquest_setup.h"
 #include "frontend/level_select/level_button.h"
 #include "frontend/menu_button.h"
@@ -33,6 +35,9 @@ constexpr PerLevel<Point> kLevelButtonsAt{
     {{260, 380}, {404, 268}, {548, 380}, {692, 268}, {836, 380}, {980, 268}}};
 constexpr Point kHomeButtonAt{105, 115};
 constexpr Point kTogglesAt{105, 185};
+/// In the view, on either page: under the star tally and the Begin button, between the compass and
+/// the uncharted island. A second line would stand over those two.
+constexpr Point kFileLinesAt{600, 677};
 
 class HomeButton final : public MenuButton {
  public:
@@ -54,6 +59,13 @@ class ComingSoon final : public Instance {
   void draw_end(const Game&, Canvas& canvas) const override { draw_self(canvas); }
   std::string type_name() const override { return "obj_main_menu_comingsoon"; }
 };
+
+/// The one strip that fits shows a failing progress save, or else what is still to be told of the
+/// files, a line at a time, as the map does.
+const std::string* notice_shown(const Game& game) {
+  if (game.storage.write_failure(kProgressFile)) return nullptr;
+  return game.notices.first();
+}
 
 }  // namespace
 
@@ -131,6 +143,10 @@ void LevelSelect::timer(Game& game, int which) {
 }
 
 void LevelSelect::step(Game& game) {
+  game.notices.collect(game.storage);
+  if (notice_shown(game) && !curtain_opening(game) && !curtain_closing(game)) {
+    game.notices.seen_first(kNoticeFrames);
+  }
   const auto release = game.release();
   if (!release || curtain_closing(game)) return;
   if (const PageArrow* arrow = game.room.all<PageArrow>().at(*release)) {
@@ -163,13 +179,17 @@ void LevelSelect::release_at(Game& game, Point point) {
   }
 }
 
-void LevelSelect::draw(const Game&, Canvas& canvas) const {
+void LevelSelect::draw(const Game& game, Canvas& canvas) const {
   canvas.text(mainmenufont, "Campaign", position() + Point{577, 60});
   canvas.text(mainmenufont, "Conquest", position() + Point{1824, 60});
   canvas.sprite(spr_main_menu_collectedstar, 0, position() + Point{460, 540}, {2, 2});
   canvas.text(mainmenufont, std::to_string(totalstarscollected) + "/" + std::to_string(kAllStars),
               position() + Point{520, 540}, {Align::kStart});
   draw_conquest_headings(canvas, kConquestPage);
+  // Arriving from an island writes the progress.
+  const std::string* notice = notice_shown(game);
+  draw_file_lines(game, canvas, notice ? std::vector{*notice} : std::vector<std::string>(),
+                  kFileLinesAt);
 }
 
 void LevelSelect::describe(Fields& fields) {

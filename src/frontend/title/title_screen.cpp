@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/art/common.h"
 #include "core/art/fonts.h"
 #include "core/files.h"
 #include "core/game.h"
 #include "core/sounds.h"
 #include "frontend/curtain.h"
+#include "frontend/file_lines.h"
 #include "frontend/menu_button.h"
 #include "frontend/menu_music.h"
 #include "frontend/progress_file.h"
@@ -36,11 +36,8 @@ constexpr Label kBoxLabels[] = {
     {"Continue", {924, 296}}, {"Campaign", {924, 336}},
 };
 
-/// Where the lines about the files stand, the lowest first: clear of the buttons in the corners.
+/// Where the lowest line about the files stands: clear of the buttons in the corners.
 constexpr Point kFileLinesAt{680, 652};
-constexpr double kFileLineSpacing = 44;
-constexpr int kWarningFrame = 1;
-constexpr Point kFileLineTextOffset{12, -2};
 
 /// The tutorial island is never stored, so only a damaged file names no level from 2 to 6. Such a
 /// file is set aside: the next level started would delete it.
@@ -72,7 +69,7 @@ void TitleController::create(Game& game) {
   game.room.create_in_view<LinkButton>({292, 598}, WebPage::kPrivacyPolicy);
   arm(kMakeSettings, 1);
   correctlevel = stored_campaign_level(game);
-  randomlevel = game.storage.exists(kConquestSettingsFile);
+  randomlevel = game.storage.usable(kConquestSettingsFile);
 }
 
 void TitleController::game_start(Game& game) {
@@ -93,10 +90,10 @@ void TitleController::timer(Game& game, int which) {
 }
 
 void TitleController::step(Game& game) {
-  // What the game's start, the reset or this screen's create kept aside.
-  for (const KeptFile& kept : game.storage.take_kept()) {
-    add_once(file_lines_, kept_aside_line(kept.name, kept.whole));
-  }
+  // What the game's start, the reset or this screen's create kept aside, and what was still to
+  // be told when an island was left.
+  game.notices.collect(game.storage);
+  for (std::string& line : game.notices.take_all()) add_once(file_lines_, std::move(line));
   const auto release = game.release();
   if (!release || curtain_closing(game)) return;
   const TitleBoxPiece* piece = game.room.all<TitleBoxPiece>().at(*release);
@@ -116,16 +113,7 @@ void TitleController::draw(const Game& game, Canvas& canvas) const {
   for (const Label& label : kBoxLabels) {
     canvas.text(mainmenufontsmaller, label.text, canvas.in_view(label.at));
   }
-  std::vector<std::string> lines = file_lines_;
-  if (const auto reason = game.storage.write_failure(kProgressFile)) {
-    lines.push_back(not_saved_line(kProgressFile, *reason));
-  }
-  Point at = canvas.in_view(kFileLinesAt);
-  for (const std::string& line : lines) {
-    canvas.sprite(spr_map_hint, kWarningFrame, at);
-    canvas.text(hintfont, line, at + kFileLineTextOffset, {.colour = kInk});
-    at.y -= kFileLineSpacing;
-  }
+  draw_file_lines(game, canvas, file_lines_, kFileLinesAt);
 }
 
 void TitleController::describe(Fields& fields) {
@@ -146,7 +134,7 @@ void TitleController::leave(Game& game, Timer then) {
 }
 
 void TitleController::continue_conquest(Game& game) const {
-  if (game.storage.exists(kConquestSettingsFile)) {
+  if (game.storage.usable(kConquestSettingsFile)) {
     const double seed = game.storage.load(kConquestSettingsFile).read("worldseed", "seed", 1);
     constexpr double kGreatestSeed = std::numeric_limits<std::uint32_t>::max();
     game.random.reseed(static_cast<std::uint32_t>(std::clamp(seed, 0.0, kGreatestSeed)));

@@ -19,6 +19,8 @@ struct IslandHooks {
   /// In frame 3: lays the save over the island, or prepares an island that starts afresh.
   Hook restore_world = [](Game&) {};
   Hook save_world = [](Game&) {};
+  /// True only the first time it is asked of a Conquest island.
+  std::function<bool(Game&)> take_new_island_flag = [](Game&) { return false; };
 };
 
 /// Made after everything else on its island, at the room's top left corner.
@@ -48,6 +50,10 @@ class MapController final : public Island {
   void leave(Game& game);
   /// The autosave is on, and no speech, battle or ending holds it back.
   bool may_save(const Game& game) const;
+  /// True only the first time it is asked of a Conquest island.
+  bool take_new_island_flag(Game& game) { return hooks_.take_new_island_flag(game); }
+  /// How it saves its island, and brings it back.
+  const IslandHooks& hooks() const { return hooks_; }
 
   int winmap = 1;       ///< The `winpoint` that wins the island.
   int losemap = 1;      ///< The `losepoint` that loses it.

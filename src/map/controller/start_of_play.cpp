@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "map/advice/speech_menu.h"
 #include "map/controller/map_controller.h"
-#include "platform/ini_file.h"
 #include "towns/makers.h"
 #include "towns/rivals/turn.h"
 
@@ -22,23 +21,14 @@ struct HeadStartBuilding {
 constexpr HeadStartBuilding kHeadStartBuildings[]{
     {1, BuildingKind::kMarket}, {2, BuildingKind::kBarracks}, {4, BuildingKind::kShrine}};
 
-/// True only the first time it is asked of a Conquest island.
-bool take_new_island_flag(Storage& storage) {
-  IniFile settings = storage.load(kConquestSettingsFile);
-  const bool is_new = settings.read("newlevel", "level", 1) == 1;
-  settings.write("newlevel", "level", 0);
-  storage.save(kConquestSettingsFile, settings);
-  return is_new;
-}
-
 /// The step with which the king opens the island, if he does.
-std::optional<int> opening_advice(Game& game) {
+std::optional<int> opening_advice(Game& game, MapController& map) {
   const Globals& globals = game.globals;
   if (globals.currentlevel == kConquestLevel) {
-    const bool due = take_new_island_flag(game.storage) && conquest_advice_wanted(game);
+    const bool due = map.take_new_island_flag(game) && conquest_advice_wanted(game);
     return due ? std::optional(kOpeningAdvice) : std::nullopt;
   }
-  if (game.storage.exists(kCampaignWorldFile)) return std::nullopt;
+  if (game.storage.usable(kCampaignWorldFile)) return std::nullopt;
   const bool head_start =
       globals.currentlevel == kHeadStartLevel && !globals.progress.level2tutorial;
   return head_start ? kAdviceAfterHeadStart : kOpeningAdvice;
@@ -69,7 +59,7 @@ void start_play(Game& game, MapController& map) {
     game.globals.paused = 2;
     return;
   }
-  if (const auto advice = opening_advice(game)) {
+  if (const auto advice = opening_advice(game, map)) {
     open_advice(game, *advice);
   } else {
     release_play(game);
@@ -84,7 +74,7 @@ void release_play(Game& game) {
 }
 
 void give_head_start(Game& game) {
-  if (game.globals.progress.level2tutorial || game.storage.exists(kCampaignWorldFile)) return;
+  if (game.globals.progress.level2tutorial || game.storage.usable(kCampaignWorldFile)) return;
   if (Town* home = town_of(game, kHomeTerritory)) develop(*home);
   for (PlotIcon& icon : game.room.all<PlotIcon>()) {
     for (const auto& [plot, kind] : kHeadStartBuildings) {

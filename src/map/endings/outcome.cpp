@@ -18,7 +18,7 @@ namespace {
 void record_victory(Game& game) {
   Globals& globals = game.globals;
   if (globals.currentlevel == kConquestLevel) {
-    game.storage.discard(kConquestWorldFile, kConquestSettingsFile);
+    game.storage.discard(kConquestWorldFile);
     game.storage.discard(kConquestSettingsFile);
     return;
   }

@@ -25,8 +25,6 @@ constexpr Point kOverTheBar{640, 572};
 constexpr Point kOverTheOrder{585, 458};
 constexpr Point kTextOffset{12, -2};
 constexpr double kClearanceOverMarker = 4;
-/// How long a line about a file that was set aside is shown, in frames in which it is seen.
-constexpr int kKeptAsideFrames = 8 * kFramesPerSecond;
 
 struct Hint {
   enum Tone { kPlain, kWarning, kQuestion };
@@ -100,15 +98,17 @@ std::optional<Hint> hint_for_saving(const Game& game) {
   return std::nullopt;
 }
 
-/// Where nothing else is to be said: whether the island is being saved, and what could not be read.
-std::optional<Hint> hint_for_files(const Game& game, const std::vector<std::string>& kept_aside) {
+/// Where nothing else is to be said: whether the island is being saved, and what the player is
+/// still to be told of its files. Those lines wait while a curtain hides them, for until the
+/// curtain has opened, what the island will make of its files is not known.
+std::optional<Hint> hint_for_files(const Game& game) {
   if (auto saving = hint_for_saving(game)) return saving;
-  if (kept_aside.empty()) return std::nullopt;
-  return Hint{kept_aside.front(), Hint::kWarning};
+  const std::string* notice = game.notices.first();
+  if (!notice || curtain_opening(game) || curtain_closing(game)) return std::nullopt;
+  return Hint{*notice, Hint::kWarning};
 }
 
-std::optional<Hint> present_hint(const Game& game, const BarButton* just_used,
-                                 const std::vector<std::string>& kept_aside) {
+std::optional<Hint> present_hint(const Game& game, const BarButton* just_used) {
   if (game.room.all<SpeechPanel>().at(game.room.in_view(SpeechPanel::kPlace)) ||
       battle_pending(game) || game.globals.allselected) {
     return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<Hint> present_hint(const Game& game, const BarButton* just_used,
   const auto buttons = buttons_with_subject(game);
   if (!buttons.any()) {
     if (auto hint = hint_for_thing(game, pointer)) return hint;
-    return hint_for_files(game, kept_aside);
+    return hint_for_files(game);
   }
 
   const BarButton* button = buttons.at(pointer);
@@ -147,17 +147,11 @@ HintStrip::HintStrip() { depth = MapMenu::kDepth - 2; }
 
 // It steps before any bar button, which are made later, so a press is judged before it acts.
 void HintStrip::step(Game& game) {
-  for (const KeptFile& kept : game.storage.take_kept()) {
-    add_once(kept_aside_, kept_aside_line(kept.name, kept.whole));
-  }
+  game.notices.collect(game.storage);
   // Only frames in which the line can be read count: not those under a curtain.
-  const auto hint = present_hint(game, just_used_.get(), kept_aside_);
-  const bool readable = !curtain_opening(game) && !curtain_closing(game);
-  if (hint && readable && !kept_aside_.empty() && hint->text == kept_aside_.front() &&
-      ++kept_aside_shown_ >= kKeptAsideFrames) {
-    kept_aside_.erase(kept_aside_.begin());
-    kept_aside_shown_ = 0;
-  }
+  const auto hint = present_hint(game, just_used_.get());
+  const std::string* notice = game.notices.first();
+  if (hint && notice && hint->text == *notice) game.notices.seen_first(kNoticeFrames);
 
   BarButton* under = buttons_with_subject(game).at(game.room.in_view(game.pointer.position()));
   if (just_used_.get() != under) just_used_ = {};
@@ -165,12 +159,12 @@ void HintStrip::step(Game& game) {
 }
 
 std::optional<Box> HintStrip::extent(const Game& game) const {
-  if (!present_hint(game, just_used_.get(), kept_aside_)) return std::nullopt;
+  if (!present_hint(game, just_used_.get())) return std::nullopt;
   return spr_map_hint.box().moved(place_of_hint(game));
 }
 
 void HintStrip::draw_end(const Game& game, Canvas& canvas) const {
-  const auto hint = present_hint(game, just_used_.get(), kept_aside_);
+  const auto hint = present_hint(game, just_used_.get());
   if (!hint) return;
   const Point at = place_of_hint(game);
   canvas.sprite(spr_map_hint, static_cast<int>(hint->tone), at);

@@ -23,9 +23,6 @@ class HintStrip final : public Instance {
  private:
   /// Tapped while it could act, and still under the pointer: what it now refuses was its doing.
   Handle<BarButton> just_used_;
-  /// What is still to be told of the files that could not be read, the oldest first.
-  std::vector<std::string> kept_aside_;
-  int kept_aside_shown_ = 0;  ///< Frames in which the first was seen.
 };
 
 }  // namespace oozeholm
