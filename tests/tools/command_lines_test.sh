@@ -7,6 +7,7 @@ status=0
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/plain"
+ln -s "$folder/nowhere" "$folder/dangling"
 # The game shows a launch error in a box too, which would wait for a click on a display.
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -29,6 +30,8 @@ expect 1 "--data-dir: no folder is named" "$build/oozeholm" --data-dir ''
 expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm" --data-dir "$folder/plain"
 expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm-drive" --data-dir "$folder/plain/sub"
 expect 1 "--data-dir: $folder/plain is not a folder" "$build/oozeholm" --data-dir "$folder/plain/sub/deeper"
+expect 1 "--data-dir: $folder/dangling is a link to nothing" "$build/oozeholm" --data-dir "$folder/dangling"
+expect 1 "--data-dir: $folder/dangling is a link to nothing" "$build/oozeholm-drive" --data-dir "$folder/dangling"
 expect 109 "not expected: --version" "$build/oozeholm-drive" --version
 expect 1 "--data-dir is required" "$build/oozeholm-drive"
 expect 0 "" "$build/oozeholm-drive" --data-dir "$folder/new"
