@@ -18,6 +18,9 @@ add_test(NAME Window.OpensTheLevelSelectByAClick
   COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh ${PROJECT_BINARY_DIR})
 add_test(NAME Window.ShowsWhyItCannotStartInABox
   COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/desktop/launch_box_test.sh ${PROJECT_BINARY_DIR})
+# Two servers started at once by xvfb-run can take the same display number.
+set_tests_properties(Window.OpensTheLevelSelectByAClick Window.ShowsWhyItCannotStartInABox
+  PROPERTIES RESOURCE_LOCK x_server)
 add_test(NAME Layers.IncludesPointDownward COMMAND ${PROJECT_SOURCE_DIR}/tests/layers_test.sh)
 add_test(NAME CommandLines.RefuseABadFolderAndNameWhatTheyCannotWrite
   COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/command_lines_test.sh ${PROJECT_BINARY_DIR})

@@ -33,7 +33,8 @@ shows_in_a_box() {
   for _ in $(seq 100); do
     box=$(find_box)
     [[ -n $box ]] && break
-    kill -0 "$game" 2>/dev/null || fail "it ended without a box (one needs the X server's core fonts): $*"
+    kill -0 "$game" 2>/dev/null ||
+      fail "it ended without a box (one needs the X server's core fonts): $*, saying $(<"$work/said")"
     sleep 0.2
   done
   [[ -n $box ]] || fail "no box within 20 s: $*"
