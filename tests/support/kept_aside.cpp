@@ -13,7 +13,8 @@ std::vector<std::string> kept_copies(const TempDir& files, std::string_view name
   for (const auto& entry : std::filesystem::directory_iterator(files.path())) {
     const std::string each = entry.path().filename().string();
     const bool copy = each.starts_with(std::string(name) + ".") && each.ends_with(".bad");
-    if (copy && entry.is_regular_file()) copies.push_back(files.read(each));
+    // A link at a kept name is no copy, wherever it leads.
+    if (copy && entry.is_regular_file() && !entry.is_symlink()) copies.push_back(files.read(each));
   }
   return copies;
 }

@@ -13,7 +13,7 @@
 
 namespace oozeholm {
 
-/// The copies of the file that are kept aside: NAME.bad, NAME.2.bad and so on.
+/// The copies of the file that are kept aside as plain files: NAME.bad, NAME.2.bad and so on.
 std::vector<std::string> kept_copies(const TempDir& files, std::string_view name);
 
 /// What the player reads of a file kept aside, under its first name or another.
