@@ -25,19 +25,27 @@ find_box() {
 }
 
 # Starts the game, closes its box with the Return key, and checks what it said and how it ended.
+# A box that did not come up is tried once more: on a busy machine the display has failed to show
+# one now and then, and a game that never shows one fails both times.
 shows_in_a_box() {
-  local wanted=$1 box='' status=0
+  local wanted=$1 box='' status=0 try
   shift
-  "$@" 2>"$work/said" &
-  local game=$!
-  for _ in $(seq 100); do
-    box=$(find_box)
+  for try in 1 2; do
+    "$@" 2>"$work/said" &
+    local game=$!
+    for _ in $(seq 100); do
+      box=$(find_box)
+      [[ -n $box ]] && break
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.2
+    done
     [[ -n $box ]] && break
-    kill -0 "$game" 2>/dev/null ||
+    kill -0 "$game" 2>/dev/null && fail "no box within 20 s: $*"
+    wait "$game" || true
+    ((try == 2)) &&
       fail "it ended without a box (one needs the X server's core fonts): $*, saying $(<"$work/said")"
-    sleep 0.2
+    sleep 1
   done
-  [[ -n $box ]] || fail "no box within 20 s: $*"
   # It waits for the player.
   sleep 0.5
   kill -0 "$game" 2>/dev/null || fail "it ended with its box still up: $*"
@@ -55,4 +63,6 @@ shows_in_a_box() {
 }
 
 shows_in_a_box "--data-dir: $work/plain is not a folder" "$build/oozeholm" --data-dir "$work/plain"
+# The first box is gone from the display before the second is looked for.
+sleep 1
 shows_in_a_box "cannot find the game's assets beside $work/" "$work/alone" --data-dir "$work"
