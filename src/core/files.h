@@ -52,13 +52,21 @@ std::string what_it_holds_first(std::string_view file);
 /// in part. Where it fits, the line names the copy.
 std::string kept_aside_line(const KeptFile& kept);
 
-/// The Conquest settings speak of the island that was made from them.
-inline constexpr std::string_view kSettingsCopiedLine =
-    "This island's settings were damaged. A copy is kept; play goes on.";
-inline constexpr std::string_view kSettingsLostIslandLine =
-    "Damaged settings: this island starts afresh. Both files are kept.";
-inline constexpr std::string_view kSettingsNewIslandLine =
-    "Damaged settings: this island starts afresh. A copy is kept.";
+/// What the player is told of damaged Conquest settings: on the island that was made from them,
+/// and on any screen after it.
+struct SettingsLine {
+  std::string_view here;
+  std::string_view elsewhere;
+};
+inline constexpr SettingsLine kSettingsCopiedLine{
+    "This island's settings were damaged. A copy is kept; play goes on.",
+    "The Conquest island's settings were damaged; a copy of them is kept."};
+inline constexpr SettingsLine kSettingsLostIslandLine{
+    "Damaged settings: this island starts afresh. Both files are kept.",
+    "Damaged settings: the Conquest island began afresh; both are kept."};
+inline constexpr SettingsLine kSettingsNewIslandLine{
+    "Damaged settings: this island starts afresh. A copy is kept.",
+    "Damaged settings: the Conquest island began afresh; a copy is kept."};
 
 /// The two files of a Conquest island are one to the player.
 inline void add_once(std::vector<std::string>& lines, std::string line) {

@@ -39,6 +39,7 @@ void Game::go_to(RoomId next) {
 void Game::enter_afresh(RoomId next) { change_room(next, true); }
 
 void Game::change_room(RoomId next, bool afresh) {
+  notices.leave_room();
   if (room.persistent) waiting_.insert_or_assign(room_id_, std::move(room));
   room_id_ = next;
   if (auto waiting = waiting_.extract(next); waiting && !afresh) {

@@ -9,7 +9,17 @@
 namespace oozeholm {
 
 void Notices::add(std::string line) {
-  if (std::ranges::find(lines_, line) == lines_.end()) lines_.push_back(std::move(line));
+  std::string elsewhere = line;
+  add_here(std::move(line), std::move(elsewhere));
+}
+
+void Notices::add_here(std::string line, std::string elsewhere) {
+  if (std::ranges::find(notices_, line, &Notice::line) != notices_.end()) return;
+  notices_.push_back({std::move(line), std::move(elsewhere)});
+}
+
+void Notices::leave_room() {
+  for (Notice& notice : notices_) notice.line = notice.elsewhere;
 }
 
 void Notices::collect(Storage& storage) {
@@ -17,14 +27,16 @@ void Notices::collect(Storage& storage) {
 }
 
 void Notices::seen_first(int frames) {
-  if (lines_.empty() || ++first_seen_ < frames) return;
-  lines_.erase(lines_.begin());
+  if (notices_.empty() || ++first_seen_ < frames) return;
+  notices_.erase(notices_.begin());
   first_seen_ = 0;
 }
 
 std::vector<std::string> Notices::take_all() {
   first_seen_ = 0;
-  return std::exchange(lines_, {});
+  std::vector<std::string> lines;
+  for (Notice& notice : std::exchange(notices_, {})) lines.push_back(std::move(notice.line));
+  return lines;
 }
 
 }  // namespace oozeholm

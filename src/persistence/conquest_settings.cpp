@@ -73,6 +73,7 @@ ConquestSettings::ConquestSettings(Game& game) {
     return;
   }
   file_ = *file;
+  on_disk_ = file_.to_text();
   globals.islandsize = within_or(file_.read(kSize.section, kSize.key, kSmallestIsland),
                                  kSmallestIsland, kLargestIsland, kSmallestIsland);
   globals.totalfactions = within_or(file_.read(kClanCount.section, kClanCount.key, kFewestClans),
@@ -111,10 +112,10 @@ void ConquestSettings::make_good(Game& game) {
 void ConquestSettings::tell_of_damage(Game& game, bool continued) {
   if (kept_.empty()) return;
   const bool save_kept = !game.storage.take_kept(kConquestWorldFile).empty();
-  std::string_view line = kSettingsNewIslandLine;
+  SettingsLine line = kSettingsNewIslandLine;
   if (continued) line = kSettingsCopiedLine;
   if (save_kept) line = kSettingsLostIslandLine;
-  game.notices.add(std::string(line));
+  game.notices.add_here(std::string(line.here), std::string(line.elsewhere));
   kept_.clear();
 }
 
@@ -125,7 +126,13 @@ void ConquestSettings::write(Game& game) {
   file_.write(kTreesWereCut.section, kTreesWereCut.key, trees_were_cut_ ? 1 : 0);
   file_.write(kNewIsland.section, kNewIsland.key, is_new_ ? 1 : 0);
   file_.write(kWasEntered.section, kWasEntered.key, was_entered_ ? 1 : 0);
-  game.storage.save(kConquestSettingsFile, file_);
+  Storage& storage = game.storage;
+  std::string text = file_.to_text();
+  if (text == on_disk_ && !storage.write_failure(kConquestSettingsFile) &&
+      storage.as_last_seen(kConquestSettingsFile)) {
+    return;
+  }
+  if (storage.save(kConquestSettingsFile, file_)) on_disk_ = std::move(text);
 }
 
 }  // namespace oozeholm

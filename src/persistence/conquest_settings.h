@@ -1,6 +1,7 @@
 // The file that keeps what a Conquest island is made from, and how far its play has come.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/ini_file.h"
@@ -40,6 +41,9 @@ class ConquestSettings {
   void write(Game& game);
 
   IniFile file_;
+  /// The text of the file on the disk, as it was read or last written: the same is not written
+  /// again, so that a failing write of what is there already fails nothing.
+  std::string on_disk_;
   double size_ = 0;
   double clans_ = 0;
   double seed_ = 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <limits>
 #include <new>
@@ -43,8 +44,10 @@ void report(const Failure& failure, const char* action) {
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
   ~Descriptor() {
     if (number_ >= 0) close(number_);
   }
@@ -70,17 +73,22 @@ std::error_code clear_draft(const std::string& draft) {
   return unlink(draft.c_str()) == 0 ? std::error_code() : last_error();
 }
 
-/// Writes a file that was not there before, and returns once the text is on the disk. Whatever
-/// stands at the name already, a link included, is left alone; a file begun and not finished is
-/// removed again, so that a failure leaves nothing behind.
-std::error_code write_new_file(const std::string& path, std::string_view text) {
+/// Writes the parts that `next` gives, until it gives none, into a file that was not there before,
+/// and returns once they are on the disk. Whatever stands at the name already, a link included, is
+/// left alone; a file begun and not finished is removed again, so that a failure leaves nothing.
+template <class Parts>
+std::error_code write_new_file_from(const std::string& path, Parts next) {
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (file.get() < 0) return last_error();
   std::error_code error;
-  for (std::size_t written = 0; written < text.size() && !error;) {
-    const ssize_t step = ::write(file.get(), text.data() + written, text.size() - written);
-    if (step < 0 && errno != EINTR) error = last_error();
-    if (step > 0) written += static_cast<std::size_t>(step);
+  while (!error) {
+    std::string_view part;
+    if ((error = next(part)) || part.empty()) break;
+    for (std::size_t written = 0; written < part.size() && !error;) {
+      const ssize_t step = ::write(file.get(), part.data() + written, part.size() - written);
+      if (step < 0 && errno != EINTR) error = last_error();
+      if (step > 0) written += static_cast<std::size_t>(step);
+    }
   }
   if (!error && fsync(file.get()) != 0) error = last_error();
   if (const std::error_code closing = file.close_now(); !error) error = closing;
@@ -88,7 +96,17 @@ std::error_code write_new_file(const std::string& path, std::string_view text) {
   return error;
 }
 
-std::optional<Failure> replace_file(const fs::path& path, const std::string& text) {
+std::error_code write_new_file(const std::string& path, std::string_view text) {
+  return write_new_file_from(path, [&text](std::string_view& part) {
+    part = std::exchange(text, {});
+    return std::error_code();
+  });
+}
+
+/// The draft is moved into place only while `unchanged` holds, so that what another program wrote
+/// there while the draft was written is not replaced unseen.
+std::optional<Failure> replace_file(const fs::path& path, const std::string& text,
+                                    const std::function<bool()>& unchanged) {
   const std::string draft = path.string() + ".tmp";
   std::error_code error;
   if (path.has_parent_path()) {
@@ -97,6 +115,10 @@ std::optional<Failure> replace_file(const fs::path& path, const std::string& tex
   }
   if ((error = clear_draft(draft))) return Failure{error, draft};
   if ((error = write_new_file(draft, text))) return Failure{error, draft};
+  if (!unchanged()) {
+    unlink(draft.c_str());
+    return Failure{std::make_error_code(std::errc::operation_canceled), path.string()};
+  }
   fs::rename(draft, path, error);
   if (!error) return std::nullopt;
   unlink(draft.c_str());
@@ -123,7 +145,8 @@ std::string plain_words(const std::error_code& error) {
     return "something is in the way";
   }
   if (error == no_such_file_or_directory) return "its folder is missing";
-  if (error == not_enough_memory) return "the computer ran out of memory";
+  if (error == not_enough_memory) return "memory ran out";
+  if (error == operation_canceled) return "it changed as it was saved";
   return system_words(error);
 }
 
@@ -131,6 +154,11 @@ std::string plain_words(const std::error_code& error) {
 constexpr std::string_view kNoFreeNameWords = "no name is left for its copy";
 /// Of a save larger than the game reads back.
 constexpr std::string_view kTooLargeWords = "it has grown too large";
+
+bool is_link(const fs::path& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
 
 /// Anything at all there, a dangling link included.
 bool taken(const fs::path& path) {
@@ -170,31 +198,60 @@ Reading read_bytes(const std::string& path, std::string& bytes) {
   return read_bytes(path, bytes, status);
 }
 
-/// Whether a plain file stands at `kept` with the bytes of `path`.
+/// A plain file, the one a link leads to included, open for reading; never a pipe, which could
+/// keep a read waiting.
+std::optional<Descriptor> open_plain_file(const std::string& path, struct stat& status) {
+  auto file =
+      std::make_optional<Descriptor>(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file->get() < 0) return std::nullopt;
+  if (fstat(file->get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  return file;
+}
+
+/// The next block of the file, or nothing at its end.
+std::error_code read_block(const Descriptor& file, std::array<char, 1 << 16>& block,
+                           std::string_view& part) {
+  for (;;) {
+    const ssize_t step = ::read(file.get(), block.data(), block.size());
+    if (step < 0 && errno == EINTR) continue;
+    if (step < 0) return last_error();
+    part = {block.data(), static_cast<std::size_t>(step)};
+    return {};
+  }
+}
+
+/// Whether a plain file stands at `kept` with the bytes of `path`, of any size, read a block at a
+/// time.
 bool same_bytes(const fs::path& path, const fs::path& kept) {
   struct stat status {};
   if (lstat(kept.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  std::string one;
-  std::string other;
-  struct stat ignored {};
-  const auto limit = static_cast<std::uintmax_t>(status.st_size);
-  return read_bytes(path, one, ignored, limit) == Reading::kRead &&
-         read_bytes(kept, other, ignored, limit) == Reading::kRead && one == other;
+  struct stat other_status {};
+  const std::optional<Descriptor> one = open_plain_file(path, other_status);
+  const std::optional<Descriptor> other = open_plain_file(kept, status);
+  if (!one || !other || other_status.st_size != status.st_size) return false;
+  auto first = std::make_unique<std::array<char, 1 << 16>>();
+  auto second = std::make_unique<std::array<char, 1 << 16>>();
+  for (;;) {
+    std::string_view a;
+    std::string_view b;
+    if (read_block(*one, *first, a) || read_block(*other, *second, b)) return false;
+    // Both files are read in blocks of the same size, so that a short block ends both.
+    if (a != b) return false;
+    if (a.empty()) return true;
+  }
 }
 
-/// A copy under a name where nothing stood, or nothing at all.
+/// A copy under a name where nothing stood, of any size, a block at a time; or nothing at all.
 std::error_code copy_to_new_file(const fs::path& from, const fs::path& to) {
-  std::string bytes;
-  struct stat ignored {};
-  switch (read_bytes(from, bytes, ignored, std::numeric_limits<std::uintmax_t>::max())) {
-    case Reading::kMissing:
-      return std::make_error_code(std::errc::no_such_file_or_directory);
-    case Reading::kUnusable:
-      return std::make_error_code(std::errc::io_error);
-    case Reading::kRead:
-      return write_new_file(to, bytes);
-  }
-  return {};
+  struct stat status {};
+  const std::optional<Descriptor> source = open_plain_file(from, status);
+  if (!source) return last_error();
+  auto block = std::make_unique<std::array<char, 1 << 16>>();
+  return write_new_file_from(
+      to, [&](std::string_view& part) { return read_block(*source, *block, part); });
 }
 
 /// Moves the file to a name where nothing stands, and never over anything.
@@ -247,7 +304,7 @@ std::optional<std::string> Storage::unusable_folder(const std::string& folder) {
       if (path == path.parent_path()) break;
       continue;
     }
-    if (error) return system_words(error);
+    if (error) return named + ": " + system_words(error);
     if (fs::is_directory(status)) return std::nullopt;
     return named + " is not a folder";
   }
@@ -270,10 +327,10 @@ std::optional<IniFile> Storage::open(std::string_view name, const Judge& judge) 
   const Reading reading = read_bytes(path_once_saved(name), bytes, status);
   if (reading == Reading::kMissing) {
     held_.erase(std::string(name));
-    note_seen(name, std::nullopt);
+    note_seen(name, std::nullopt, 0);
     return std::nullopt;
   }
-  note_seen(name, stamp_of(status));
+  note_seen(name, stamp_of(status), reading == Reading::kRead ? content_of(bytes) : 0);
   std::optional<IniFile> file;
   if (reading == Reading::kRead) file = IniFile::parse(bytes);
   const Verdict verdict = !file || file->unreadable() ? Verdict::kRefuse : judge(*file);
@@ -308,29 +365,34 @@ IniFile Storage::load(std::string_view name) const {
 
 bool Storage::save(std::string_view name, const IniFile& file) {
   const std::string text = file.to_text();
-  return fits(name, text) && clear_to_change(name, true) && replace(path_once_saved(name), text);
+  if (!fits(name, text) || !clear_to_change(name, true)) return false;
+  const std::string path = path_once_saved(name);
+  return replace(path, text, stamp_of(path));
 }
 
 void Storage::save_in_background(std::string_view name, std::string text) {
   if (!fits(name, text) || !clear_to_change(name, true)) return;
   const std::string path = path_once_saved(name);
+  const std::string file(name);
+  const std::optional<Stamp> checked = stamp_of(path);
   try {
-    background_->save = std::async(std::launch::async, [this, path, text = std::move(text)] {
-      // The player reads what went wrong in words of the game's, standard error in the library's.
-      const std::string file = fs::path(path).filename().string();
-      try {
-        replace(path, text);
-      } catch (const std::bad_alloc& error) {
-        std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
-        record_failure(file, "the computer ran out of memory");
-      } catch (const std::exception& error) {
-        std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
-        record_failure(file, "the save was cut short");
-      } catch (...) {
-        std::fprintf(stderr, "oozeholm: cannot write %s\n", path.c_str());
-        record_failure(file, "the save was cut short");
-      }
-    });
+    background_->save =
+        std::async(std::launch::async, [this, path, file, checked, text = std::move(text)] {
+          // The player reads what went wrong in words of the game's, standard error in the
+          // library's.
+          try {
+            replace(path, text, checked);
+          } catch (const std::bad_alloc& error) {
+            std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
+            record_failure(file, "memory ran out");
+          } catch (const std::exception& error) {
+            std::fprintf(stderr, "oozeholm: cannot write %s: %s\n", path.c_str(), error.what());
+            record_failure(file, "the save was cut short");
+          } catch (...) {
+            std::fprintf(stderr, "oozeholm: cannot write %s\n", path.c_str());
+            record_failure(file, "the save was cut short");
+          }
+        });
   } catch (const std::exception& error) {
     std::fprintf(stderr, "oozeholm: cannot start saving %s: %s\n", path.c_str(), error.what());
     record_failure(name, "the save could not be started");
@@ -345,8 +407,10 @@ bool Storage::fits(std::string_view name, const std::string& text) {
   return false;
 }
 
-bool Storage::replace(const std::string& path, const std::string& text) {
-  const std::optional<Failure> failure = replace_file(path, text);
+bool Storage::replace(const std::string& path, const std::string& text,
+                      const std::optional<Stamp>& checked) {
+  const std::optional<Failure> failure =
+      replace_file(path, text, [&] { return stamp_of(path) == checked; });
   const std::string name = fs::path(path).filename().string();
   if (failure) {
     report(*failure, "write");
@@ -356,7 +420,7 @@ bool Storage::replace(const std::string& path, const std::string& text) {
   const std::optional<Stamp> written = stamp_of(path);
   const std::scoped_lock lock(lock_);
   failures_.erase(name);
-  seen_.insert_or_assign(name, written);
+  seen_.insert_or_assign(name, Seen{written, content_of(text)});
   return true;
 }
 
@@ -375,7 +439,7 @@ bool Storage::discard(std::string_view name) {
     report({error, path}, "delete");
     return false;
   }
-  note_seen(name, std::nullopt);
+  note_seen(name, std::nullopt, 0);
   return true;
 }
 
@@ -414,7 +478,7 @@ bool Storage::keep(std::string_view name, Keeping how) {
     return false;
   }
   held_.erase(std::string(name));
-  if (how == Keeping::kRefused) note_seen(name, std::nullopt);
+  if (how == Keeping::kRefused) note_seen(name, std::nullopt, 0);
   // A copy made before, in this launch, has been told of already.
   if (told_.insert(kept.copy).second || kept.made_new) {
     kept_.push_back({std::string(name), how, kept.copy});
@@ -445,8 +509,14 @@ Storage::Keep Storage::keep_under_free_name(std::string_view name, bool whole) c
       if (error == std::errc::file_exists) continue;
       if (error) return Keep::failed(error);
     }
-    const std::error_code error =
-        whole ? move_to_free_name(path, kept) : copy_to_new_file(path, kept);
+    // A link is no copy in the folder: what it leads to is copied, and only then the link goes.
+    const bool link = is_link(path);
+    std::error_code error =
+        whole && !link ? move_to_free_name(path, kept) : copy_to_new_file(path, kept);
+    if (!error && whole && link && unlink(path.c_str()) != 0) {
+      error = last_error();
+      unlink(kept.c_str());
+    }
     if (error && partner_kept) unlink(partner_kept->c_str());
     if (error == std::errc::file_exists) continue;
     if (error) return Keep::failed(error);
@@ -460,15 +530,27 @@ void Storage::record_failure(std::string_view name, std::string words) {
   failures_.insert_or_assign(std::string(name), std::move(words));
 }
 
-void Storage::note_seen(std::string_view name, std::optional<Stamp> stamp) {
+void Storage::note_seen(std::string_view name, std::optional<Stamp> stamp, std::size_t content) {
   const std::scoped_lock lock(lock_);
-  seen_.insert_or_assign(std::string(name), stamp);
+  seen_.insert_or_assign(std::string(name), Seen{stamp, content});
 }
 
 bool Storage::changed_since_seen(std::string_view name, const Stamp& now) const {
-  const std::scoped_lock lock(lock_);
-  const auto seen = seen_.find(name);
-  return seen == seen_.end() || seen->second != now;
+  std::optional<Seen> seen;
+  {
+    const std::scoped_lock lock(lock_);
+    if (const auto found = seen_.find(name); found != seen_.end()) seen = found->second;
+  }
+  if (!seen || !seen->stamp) return true;
+  if (*seen->stamp == now) return false;
+  // Touched, or written again with the same bytes, is not changed.
+  std::string bytes;
+  return read_bytes(path_once_saved(name), bytes) != Reading::kRead ||
+         content_of(bytes) != seen->content;
+}
+
+std::size_t Storage::content_of(std::string_view bytes) {
+  return std::hash<std::string_view>{}(bytes);
 }
 
 std::optional<Storage::Stamp> Storage::stamp_of(const struct stat& status) {

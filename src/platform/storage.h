@@ -136,7 +136,10 @@ class Storage {
   std::string path_once_saved(std::string_view name) const;
   /// False, and reported, for a text that the game would not read back.
   bool fits(std::string_view name, const std::string& text);
-  bool replace(const std::string& path, const std::string& text);
+  /// Only while the file is as it was when it was checked: one that changed meanwhile is left for
+  /// the next save, which keeps it first.
+  bool replace(const std::string& path, const std::string& text,
+               const std::optional<Stamp>& checked);
   /// False when the file is held and still cannot be kept aside. A save also keeps a file aside
   /// that changed since it was last seen; a deletion judges by itself.
   bool clear_to_change(std::string_view name, bool replacing);
@@ -144,7 +147,8 @@ class Storage {
   bool keep(std::string_view name, Keeping how);
   Keep keep_under_free_name(std::string_view name, bool whole) const;
   void record_failure(std::string_view name, std::string words);
-  void note_seen(std::string_view name, std::optional<Stamp> stamp);
+  void note_seen(std::string_view name, std::optional<Stamp> stamp, std::size_t content);
+  static std::size_t content_of(std::string_view bytes);
   bool changed_since_seen(std::string_view name, const Stamp& now) const;
 
   std::string folder_;
@@ -157,8 +161,12 @@ class Storage {
   /// Guards what a save in the background writes too: the failures and the stamps.
   mutable std::mutex lock_;
   std::map<std::string, std::string, std::less<>> failures_;
-  /// Nothing for a file that was not there when it was last looked at.
-  std::map<std::string, std::optional<Stamp>, std::less<>> seen_;
+  /// Of a file as the storage last read or wrote it: no stamp when it was not there.
+  struct Seen {
+    std::optional<Stamp> stamp;
+    std::size_t content = 0;  ///< A hash of its bytes.
+  };
+  std::map<std::string, Seen, std::less<>> seen_;
 };
 
 }  // namespace oozeholm

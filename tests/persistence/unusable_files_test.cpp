@@ -401,7 +401,7 @@ TEST(UnusableFiles, DamagedConquestSettingsAreCopiedAsideAndTheIslandGoesOn) {
       EXPECT_EQ(files.read(std::string(kConquestSettingsFile) + number), settings);
       EXPECT_EQ(files.read(std::string(kConquestWorldFile) + number), save)
           << "the save goes with them";
-      const bool told = std::ranges::count(game.texts(), kSettingsCopiedLine);
+      const bool told = std::ranges::count(game.texts(), kSettingsCopiedLine.here);
       EXPECT_EQ(told, entry == 1);
       EXPECT_THAT(game.texts(), Not(Contains(kept_line(kConquestWorldFile))));
       EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood());
@@ -527,10 +527,24 @@ TEST(FailedSaves, AreNotReportedOnTheNextIsland) {
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
 }
 
+TEST(FailedSaves, OfConquestSettingsThatAreOnTheDiskAlreadyAreNone) {
+  const TempDir files;
+  skip_tutorials(files);
+  mark_conquest_entered(files);
+  std::filesystem::create_directory(files.path(std::string(kConquestSettingsFile) + ".tmp"));
+  StoredMap game(files, kConquestLevel);
+  game.start_playing();
+  save_now(game);
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("not being saved"))));
+}
+
+/// Settings that the start of play has still to mark, so that the entry must write them.
 TEST(FailedSaves, OfTheConquestSettingsAtEntryAreMadeGoodByTheNextSave) {
   const TempDir files;
   skip_tutorials(files);
   mark_conquest_entered(files);
+  files.write(kConquestSettingsFile,
+              with_replaced(files.read(kConquestSettingsFile), "level=0", "level=1"));
   const std::string draft = files.path(std::string(kConquestSettingsFile) + ".tmp");
   std::filesystem::create_directory(draft);
   testing::internal::CaptureStderr();
@@ -710,6 +724,22 @@ TEST(KeptCopies, ALineStillToBeToldWhenTheIslandIsLeftIsShownOnTheNextScreen) {
   EXPECT_THAT(game.texts(), Contains(kept_line(kConquestAdviceFile)));
 }
 
+TEST(DamagedConquestSettings, AreToldInOtherWordsOnceTheIslandIsLeft) {
+  const TempDir files;
+  play_a_conquest_island(files);
+  files.write(kConquestSettingsFile, files.read(kConquestSettingsFile) + "junk\n");
+  TestGame game(files);
+  continue_island(game, kConquestLevel);
+  game.step(kCurtainFrames);
+  ASSERT_THAT(game.texts(), Contains(std::string(kSettingsCopiedLine.here)));
+  game.room.first<MapController>()->leave(game);
+  ASSERT_TRUE(game.step_until([&] { return game.room_id() == RoomId::rm_mainmenulevels; },
+                              2 * kCurtainFrames));
+  game.step(kCurtainFrames);
+  EXPECT_THAT(game.texts(), Contains(std::string(kSettingsCopiedLine.elsewhere)));
+  EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("this island"))));
+}
+
 TEST(DamagedConquestSettings, ThatCostTheIslandSaySoInOneLine) {
   const TempDir files;
   skip_tutorials(files);
@@ -726,7 +756,7 @@ TEST(DamagedConquestSettings, ThatCostTheIslandSaySoInOneLine) {
   continue_island(game, kConquestLevel);
   game.step(kCurtainFrames);
   EXPECT_TRUE(game.room.exists<Portal>()) << "the island starts afresh";
-  EXPECT_THAT(game.texts(), Contains(std::string(kSettingsLostIslandLine)));
+  EXPECT_THAT(game.texts(), Contains(std::string(kSettingsLostIslandLine.here)));
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("play goes on"))));
   game.step(9 * kFramesPerSecond);
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("could not be read"))));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -217,6 +218,23 @@ TEST(Storage, KeepsEachRefusedFileUnderANewNameAndTheSameBytesOnce) {
                                    refused("a.ini.4.bad")}));
 }
 
+TEST(Storage, KeepsWhatALinkLeadsToAsAPlainFileAndReadsALargeKeptFileNoFurtherThanItNeeds) {
+  const TempDir outside;
+  const TempDir files;
+  Storage storage(files.path());
+  outside.write("mine.ini", "[s]\nk=x\n");
+  std::filesystem::create_symlink(outside.path("mine.ini"), files.path("a.ini"));
+  // Far larger than memory, were it read whole; it takes no room on the disk.
+  files.write("a.ini.bad", "");
+  std::filesystem::resize_file(files.path("a.ini.bad"), std::uintmax_t{64} << 30);
+  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_TRUE(
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(files.path("a.ini.2.bad"))));
+  EXPECT_EQ(files.read("a.ini.2.bad"), "[s]\nk=x\n");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files.path("a.ini"))));
+  EXPECT_EQ(outside.read("mine.ini"), "[s]\nk=x\n");
+}
+
 TEST(Storage, TakesTheNextNumberWhereSomethingStandsAtAKeptName) {
   const TempDir files;
   Storage storage(files.path());
@@ -361,6 +379,12 @@ TEST(Storage, KeepsAFileThatChangedSinceItWasLastSeenBeforeReplacingIt) {
   EXPECT_TRUE(storage.save("a.ini", file));
   EXPECT_TRUE(storage.take_kept().empty()) << "only the game wrote it";
 
+  // Touched, or written again with the same bytes, it has not changed.
+  ASSERT_EQ(utimensat(AT_FDCWD, files.path("a.ini").c_str(), nullptr, 0), 0);
+  EXPECT_TRUE(storage.as_last_seen("a.ini"));
+  EXPECT_TRUE(storage.save("a.ini", file));
+  EXPECT_TRUE(storage.take_kept().empty());
+
   // Written by another program, in place or as a new file, or never read at all.
   files.write("a.ini", "my notes");
   EXPECT_FALSE(storage.as_last_seen("a.ini"));
@@ -410,6 +434,7 @@ TEST(DataFolder, MustBeNamedAndBeAFolderOrNotYetMade) {
   std::filesystem::create_directory(files.path("folder"));
   std::filesystem::create_symlink(files.path("nowhere"), files.path("dangling"));
   std::filesystem::create_symlink(files.path("folder"), files.path("linked"));
+  std::filesystem::create_symlink(files.path("loop"), files.path("loop"));
   struct Case {
     std::string folder;
     std::optional<std::string> refusal;
@@ -420,6 +445,7 @@ TEST(DataFolder, MustBeNamedAndBeAFolderOrNotYetMade) {
       {files.path("plain/sub/deeper"), files.path("plain") + " is not a folder"},
       {files.path("dangling"), files.path("dangling") + " is a link to nothing"},
       {files.path("dangling/sub"), files.path("dangling") + " is a link to nothing"},
+      {files.path("loop"), files.path("loop") + ": too many levels of symbolic links"},
       {files.path(), std::nullopt},
       {files.path("linked"), std::nullopt},
       {files.path("not yet made"), std::nullopt},
