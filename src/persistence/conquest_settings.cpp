@@ -73,7 +73,8 @@ ConquestSettings::ConquestSettings(Game& game) {
     return;
   }
   file_ = *file;
-  on_disk_ = file_.to_text();
+  // A damaged file holds what its text leaves out, and is to be written back whatever it says.
+  if (!damaged) on_disk_ = file_.to_text();
   globals.islandsize = within_or(file_.read(kSize.section, kSize.key, kSmallestIsland),
                                  kSmallestIsland, kLargestIsland, kSmallestIsland);
   globals.totalfactions = within_or(file_.read(kClanCount.section, kClanCount.key, kFewestClans),

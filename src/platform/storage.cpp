@@ -211,16 +211,19 @@ std::optional<Descriptor> open_plain_file(const std::string& path, struct stat& 
   return file;
 }
 
-/// The next block of the file, or nothing at its end.
+/// The next block of the file, full but for the last, or nothing at its end.
 std::error_code read_block(const Descriptor& file, std::array<char, 1 << 16>& block,
                            std::string_view& part) {
-  for (;;) {
-    const ssize_t step = ::read(file.get(), block.data(), block.size());
+  std::size_t filled = 0;
+  while (filled < block.size()) {
+    const ssize_t step = ::read(file.get(), block.data() + filled, block.size() - filled);
     if (step < 0 && errno == EINTR) continue;
     if (step < 0) return last_error();
-    part = {block.data(), static_cast<std::size_t>(step)};
-    return {};
+    if (step == 0) break;
+    filled += static_cast<std::size_t>(step);
   }
+  part = {block.data(), filled};
+  return {};
 }
 
 /// Whether a plain file stands at `kept` with the bytes of `path`, of any size, read a block at a
@@ -238,7 +241,7 @@ bool same_bytes(const fs::path& path, const fs::path& kept) {
     std::string_view a;
     std::string_view b;
     if (read_block(*one, *first, a) || read_block(*other, *second, b)) return false;
-    // Both files are read in blocks of the same size, so that a short block ends both.
+    // Every block but the last is full, so that the blocks of the two files line up.
     if (a != b) return false;
     if (a.empty()) return true;
   }
@@ -365,16 +368,18 @@ IniFile Storage::load(std::string_view name) const {
 
 bool Storage::save(std::string_view name, const IniFile& file) {
   const std::string text = file.to_text();
-  if (!fits(name, text) || !clear_to_change(name, true)) return false;
-  const std::string path = path_once_saved(name);
-  return replace(path, text, stamp_of(path));
+  if (!fits(name, text)) return false;
+  const std::optional<std::optional<Stamp>> judged = judged_for_saving(name);
+  return judged && replace(path_once_saved(name), text, *judged);
 }
 
 void Storage::save_in_background(std::string_view name, std::string text) {
-  if (!fits(name, text) || !clear_to_change(name, true)) return;
+  if (!fits(name, text)) return;
+  const std::optional<std::optional<Stamp>> judged = judged_for_saving(name);
+  if (!judged) return;
   const std::string path = path_once_saved(name);
   const std::string file(name);
-  const std::optional<Stamp> checked = stamp_of(path);
+  const std::optional<Stamp> checked = *judged;
   try {
     background_->save =
         std::async(std::launch::async, [this, path, file, checked, text = std::move(text)] {
@@ -441,6 +446,14 @@ bool Storage::discard(std::string_view name) {
   }
   note_seen(name, std::nullopt, 0);
   return true;
+}
+
+std::optional<std::optional<Storage::Stamp>> Storage::judged_for_saving(std::string_view name) {
+  const std::string path = path_once_saved(name);
+  const std::optional<Stamp> judged = stamp_of(path);
+  if (!clear_to_change(name, true)) return std::nullopt;
+  // Moved aside, the file is no longer there; else it must still be the one that was judged.
+  return std::make_optional(stamp_of(path) ? judged : std::optional<Stamp>());
 }
 
 bool Storage::clear_to_change(std::string_view name, bool replacing) {
@@ -510,7 +523,9 @@ Storage::Keep Storage::keep_under_free_name(std::string_view name, bool whole) c
       if (error) return Keep::failed(error);
     }
     // A link is no copy in the folder: what it leads to is copied, and only then the link goes.
-    const bool link = is_link(path);
+    // A link to what cannot be read is moved aside itself, as it is all that can be kept.
+    struct stat target {};
+    const bool link = is_link(path) && open_plain_file(path, target).has_value();
     std::error_code error =
         whole && !link ? move_to_free_name(path, kept) : copy_to_new_file(path, kept);
     if (!error && whole && link && unlink(path.c_str()) != 0) {

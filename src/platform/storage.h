@@ -140,6 +140,9 @@ class Storage {
   /// the next save, which keeps it first.
   bool replace(const std::string& path, const std::string& text,
                const std::optional<Stamp>& checked);
+  /// Clears the way for a save, and gives the stamp that the file must still have when the save
+  /// replaces it: none, when nothing is to be there. Nothing when the way is not clear.
+  std::optional<std::optional<Stamp>> judged_for_saving(std::string_view name);
   /// False when the file is held and still cannot be kept aside. A save also keeps a file aside
   /// that changed since it was last seen; a deletion judges by itself.
   bool clear_to_change(std::string_view name, bool replacing);

@@ -738,6 +738,8 @@ TEST(DamagedConquestSettings, AreToldInOtherWordsOnceTheIslandIsLeft) {
   game.step(kCurtainFrames);
   EXPECT_THAT(game.texts(), Contains(std::string(kSettingsCopiedLine.elsewhere)));
   EXPECT_THAT(game.texts(), Not(Contains(testing::HasSubstr("this island"))));
+  EXPECT_TRUE(IniFile::parse(files.read(kConquestSettingsFile)).understood())
+      << "written back whole, so that the next entry finds nothing wrong";
 }
 
 TEST(DamagedConquestSettings, ThatCostTheIslandSaySoInOneLine) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/ini_file.h"
+#include "support/kept_aside.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 
@@ -233,6 +234,26 @@ TEST(Storage, KeepsWhatALinkLeadsToAsAPlainFileAndReadsALargeKeptFileNoFurtherTh
   EXPECT_EQ(files.read("a.ini.2.bad"), "[s]\nk=x\n");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files.path("a.ini"))));
   EXPECT_EQ(outside.read("mine.ini"), "[s]\nk=x\n");
+}
+
+TEST(Storage, MovesALinkAsideThatLeadsToWhatCannotBeRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can stage a file that the game may not read";
+  const TempDir outside;
+  const TempDir files;
+  outside.write("secret.ini", "[s]\nk=1\n");
+  ASSERT_EQ(chmod(outside.path("secret.ini").c_str(), 0600), 0);
+  std::filesystem::create_symlink(outside.path("secret.ini"), files.path("a.ini"));
+  IniFile file;
+  file.write("s", "k", 2);
+  {
+    const AsNobody nobody(files.path());
+    Storage storage(files.path());
+    EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+    EXPECT_TRUE(storage.save("a.ini", file)) << storage.write_failure("a.ini").value_or("");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(files.path("a.ini.bad")));
+  EXPECT_EQ(files.read("a.ini"), "[s]\nk=2\n");
+  EXPECT_EQ(outside.read("secret.ini"), "[s]\nk=1\n");
 }
 
 TEST(Storage, TakesTheNextNumberWhereSomethingStandsAtAKeptName) {
