@@ -15,13 +15,14 @@ std::optional<int> saved_campaign_level(const IniFile& file) {
   return std::nullopt;
 }
 
+namespace {
+
+/// The words for what the file holds, to begin a sentence.
 std::string what_it_holds_first(std::string_view file) {
   std::string words(what_it_holds(file));
   words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
   return words;
 }
-
-namespace {
 
 /// The line that names the copy, where it fits; else one that does not.
 std::string fitting(std::string named, std::string plain) {

@@ -44,9 +44,6 @@ constexpr std::string_view what_it_holds(std::string_view file) {
   return "the saved Conquest island";
 }
 
-/// The same, to begin a sentence.
-std::string what_it_holds_first(std::string_view file);
-
 /// What the player is told of a file that the game kept aside: whole, for one that it could not
 /// use or that another program changed while the game had it, or as a copy, for one that it used
 /// in part. Where it fits, the line names the copy.

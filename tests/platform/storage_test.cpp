@@ -21,6 +21,11 @@
 namespace oozeholm {
 namespace {
 
+/// Judges that decide the same of every file.
+Verdict use(const IniFile&) { return Verdict::kUse; }
+Verdict use_and_copy(const IniFile&) { return Verdict::kUseAndCopy; }
+Verdict refuse(const IniFile&) { return Verdict::kRefuse; }
+
 TEST(IniFile, KeepsOrderKeysAndEveryDigit) {
   IniFile file;
   file.write("b", "10", 0.1 + 0.2);
@@ -193,7 +198,6 @@ TEST(Storage, ADraftIsAlwaysAFreshFile) {
 TEST(Storage, KeepsEachRefusedFileUnderANewNameAndTheSameBytesOnce) {
   const TempDir files;
   Storage storage(files.path());
-  const auto refuse = [](const IniFile&) { return Verdict::kRefuse; };
   storage.keep_together("a.ini", "pair.ini");
   for (const std::string_view text : {"one", "two", "one"}) {
     files.write("a.ini", text);
@@ -228,7 +232,7 @@ TEST(Storage, KeepsWhatALinkLeadsToAsAPlainFileAndReadsALargeKeptFileNoFurtherTh
   // Far larger than memory, were it read whole; it takes no room on the disk.
   files.write("a.ini.bad", "");
   std::filesystem::resize_file(files.path("a.ini.bad"), std::uintmax_t{64} << 30);
-  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_FALSE(storage.open("a.ini", refuse));
   EXPECT_TRUE(
       std::filesystem::is_regular_file(std::filesystem::symlink_status(files.path("a.ini.2.bad"))));
   EXPECT_EQ(files.read("a.ini.2.bad"), "[s]\nk=x\n");
@@ -248,7 +252,7 @@ TEST(Storage, MovesALinkAsideThatLeadsToWhatCannotBeRead) {
   {
     const AsNobody nobody(files.path());
     Storage storage(files.path());
-    EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+    EXPECT_FALSE(storage.open("a.ini", use));
     EXPECT_TRUE(storage.save("a.ini", file)) << storage.write_failure("a.ini").value_or("");
   }
   EXPECT_TRUE(std::filesystem::is_symlink(files.path("a.ini.bad")));
@@ -261,7 +265,7 @@ TEST(Storage, TakesTheNextNumberWhereSomethingStandsAtAKeptName) {
   Storage storage(files.path());
   std::filesystem::create_directory(files.path("a.ini.bad"));
   files.write("a.ini", "one");
-  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_FALSE(storage.open("a.ini", refuse));
   EXPECT_EQ(files.read("a.ini.2.bad"), "one");
 }
 
@@ -290,7 +294,7 @@ TEST(Storage, LeavesAFileAloneThatItCannotKeepAsideUntilItCan) {
     EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
     EXPECT_EQ(storage.write_failure("a.ini"), "its folder is read-only");
     // A judge that can use the file does not lift the hold.
-    EXPECT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+    EXPECT_TRUE(storage.open("a.ini", use));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(storage.save("a.ini", replacement));
     testing::internal::GetCapturedStderr();
@@ -340,7 +344,7 @@ TEST(Storage, ACopyThatFailsLeavesNothingBehindAndSaysWhy) {
   files.write("a.ini", "[s]\nk=x\n");
   disk.fill();
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUseAndCopy; }));
+  EXPECT_TRUE(storage.open("a.ini", use_and_copy));
   IniFile replacement;
   replacement.write("s", "k", 2);
   for (int save = 0; save < 3; ++save) EXPECT_FALSE(storage.save("a.ini", replacement));
@@ -364,7 +368,7 @@ TEST(Storage, SaysSoWhenEveryNameForACopyIsTaken) {
   }
   files.write("a.ini", "[s]\nk=x\n");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(storage.open("a.ini", [](const IniFile&) { return Verdict::kRefuse; }));
+  EXPECT_FALSE(storage.open("a.ini", refuse));
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("every name"));
   EXPECT_EQ(storage.write_failure("a.ini"), "no name is left for its copy");
   EXPECT_EQ(files.read("a.ini"), "[s]\nk=x\n");
@@ -374,7 +378,7 @@ TEST(Storage, NeverWritesWhatItWouldNotReadBack) {
   const TempDir files;
   Storage storage(files.path());
   files.write("a.ini", "[s]\nk=1\n");
-  ASSERT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+  ASSERT_TRUE(storage.open("a.ini", use));
   const IniFile file =
       IniFile::parse("[s]\nk=2\n[notes]\nnote=" + std::string(Storage::kLargestFile, 'a'));
   testing::internal::CaptureStderr();
@@ -392,7 +396,7 @@ TEST(Storage, KeepsAFileThatChangedSinceItWasLastSeenBeforeReplacingIt) {
   IniFile file;
   file.write("s", "k", 1);
   files.write("a.ini", "[s]\nk=0\n");
-  ASSERT_TRUE(storage.open("a.ini", [](const IniFile&) { return Verdict::kUse; }));
+  ASSERT_TRUE(storage.open("a.ini", use));
   EXPECT_TRUE(storage.save("a.ini", file));
   EXPECT_TRUE(storage.as_last_seen("a.ini"));
   storage.save_in_background("a.ini", "[s]\nk=2\n");
